@@ -53,6 +53,7 @@ release: deps
 
 bench: release
 	$(BENCH_DIR)/bin/korvane-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/bin/korvane-gui-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 format:
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "FindChild.h"
 #include "SessionFixture.h"
@@ -24,8 +25,12 @@
 #include "gui/shell/DesktopServices.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ProjectTypeDialog.h"
+#include "gui/wizard/SystemsTreePanel.h"
+#include "gui/wizard/TFanForm.h"
 #include "model/FeatureSwitches.h"
 #include "model/FeatureSwitchesForTests.h"
+#include "shell/ProjectTypeChoice.h"
+#include "shell/RunState.h"
 
 namespace korvane::gui {
 namespace {
@@ -245,6 +250,49 @@ TEST_F(MainWindowTest, StatusBarFollowsTheProject) {
   EXPECT_EQ(messages.shown.back().text,
             "There is currently no project active. Would you like to start a new project?");
   EXPECT_EQ(window.windowTitle(), "KORVANE Energy Savings Estimator");
+}
+
+// A drag in the systems tree is what Save writes: the reopened project
+// numbers its systems in the order the tree showed.
+TEST_F(MainWindowTest, ADraggedOrderIsSavedAndOpenedAgain) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  window.OpenWizard = [] {};
+  TFanForm& form = window.wizard();
+  wizard::EstimationWizard& core = form.core();
+  shell::SetUpMultiSystemProject(state);
+  state.ProjectActive = true;
+  state.ResumeProject = true;
+  form.Prepare_Show();
+  form.show();
+  core.Select_Step(3);
+  for (const char* name : {"Fan A", "Fan B", "Fan C"}) {
+    core.Add_System_Clicked();
+    core.editor.choices.identification = name;
+    core.Set_Application_Type(model::ApplicationType::Fan);
+    ASSERT_TRUE(core.Add_System());
+  }
+  form.Reload();
+  auto* tree = dynamic_cast<SystemsTreeWidget*>(child<QTreeWidget>(form, "tvwSystems"));
+  ASSERT_NE(tree, nullptr);
+  const QTreeWidgetItem* fans = tree->topLevelItem(0)->child(0);
+  ASSERT_EQ(fans->childCount(), 3);
+  // "Fan C" dropped onto "Fan A" goes before it.
+  state.ProjectModified = false;
+  tree->Dropped(tree->nodeOf(fans->child(2)), tree->nodeOf(fans->child(0)));
+  // The tree was shown anew.
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->child(0)->text(0), "Fan C");
+  EXPECT_TRUE(state.ProjectModified);
+
+  const QString path = folder.filePath(QStringLiteral("order.ESEProj"));
+  state.ProjectFileName = path.toStdString();
+  ASSERT_TRUE(window.lifecycle().Save());
+  form.close();
+  window.lifecycle().OpenProjectFile(path.toStdString());
+  ASSERT_EQ(project.SystemCount(), 3);
+  EXPECT_EQ(project.Get_System(1)->Identification(), "Fan C");
+  EXPECT_EQ(project.Get_System(2)->Identification(), "Fan A");
+  EXPECT_EQ(project.Get_System(3)->Identification(), "Fan B");
 }
 
 class FormulaDialogTest : public ::testing::Test {

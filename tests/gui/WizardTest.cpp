@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,7 @@
 #include "FindChild.h"
 #include "SessionFixture.h"
 #include "gui/wizard/TFanForm.h"
+#include "model/FeatureSwitchesForTests.h"
 #include "model/WizardFields.h"
 #include "shell/ProjectTypeChoice.h"
 #include "shell/RunState.h"
@@ -236,6 +241,95 @@ TEST_F(WizardTest, EveryInputIsNamedAfterWhatTheUserSees) {
       names << w->accessibleName();
     }
   }
+}
+
+// Word 0 switches nothing off: every row the wizard has is built and shown
+// where the system's type calls for it, and rows side by side wrap in pairs.
+class EverythingShownTest : public WizardTest {
+ protected:
+  void SetUp() override {
+    word_.emplace(0);
+    WizardTest::SetUp();
+  }
+  void TearDown() override {
+    window.reset();
+    word_.reset();
+  }
+
+  // With KORVANE_SCREENSHOTS naming a folder, the pages are also saved as pictures.
+  void picture(const char* name) {
+    const QString folder = qEnvironmentVariable("KORVANE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QApplication::processEvents();
+    window->grab().save(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png")));
+  }
+
+  std::optional<model::testing::ScopedFeatureWord> word_;
+};
+
+TEST_F(EverythingShownTest, EveryRowIsThereAndStacksWithoutGaps) {
+  state.ResumeProject = true;
+  newProject(false);
+  picture("word0-step-1");
+  window->steps()->setCurrentIndex(1);
+  for (const char* name :
+       {"A105", "A106", "A107", "cboStp2_UtilInfo_DmndUnit", "rdbStp2_UtilInfo_IncnYear"}) {
+    EXPECT_TRUE(child(*window, name)->isVisible()) << name;
+  }
+  picture("word0-step-2");
+  window->steps()->setCurrentIndex(2);
+  ASSERT_EQ(step(), 3);
+
+  auto* type = child<QComboBox>(*window, "cboStp3_EditSyst_ApplType");
+  ASSERT_EQ(type->count(), 3);
+  struct Case {
+    int item;
+    const char* picture;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+    bool wetBulb;
+  };
+  const Case cases[] = {
+      {0, "word0-fan", {"cboStp3_EditSyst_FanFlowCtrl", "A193", "A109"}, {"A136"}, false},
+      {1,
+       "word0-pump",
+       {"cboStp3_EditSyst_PumpFlowCtrl", "A136"},
+       {"cboStp3_EditSyst_FanFlowCtrl"},
+       false},
+      {2,
+       "word0-cooling-tower",
+       {"A193", "cboStp3_EditSyst_MotrVolt"},
+       {"cboStp3_EditSyst_FanFlowCtrl", "cboStp3_EditSyst_PumpFlowCtrl", "A136"},
+       true},
+  };
+  for (const Case& c : cases) {
+    // As a user picks it: the list reports a choice, not a programmatic change.
+    type->setCurrentIndex(c.item);
+    emit type->activated(c.item);
+    QApplication::processEvents();
+    for (const char* name : c.shown) EXPECT_TRUE(child(*window, name)->isVisible()) << name;
+    for (const char* name : c.hidden) EXPECT_FALSE(child(*window, name)->isVisible()) << name;
+    bool wetBulbShown = false;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text() == QStringLiteral("Wet Bulb Temp. (F)")) wetBulbShown = label->isVisible();
+    }
+    EXPECT_EQ(wetBulbShown, c.wetBulb) << c.picture;
+    picture(c.picture);
+  }
+
+  // The drive-motor efficiency row says what it is.
+  EXPECT_EQ(child(*window, "A193")->accessibleName(), "Drive Motor Efficiency");
+  // Motor data two to a line: efficiency and drive-motor efficiency, power
+  // and voltage, then FLA alone, each line below the one before.
+  auto rowTop = [&](const char* name) {
+    QWidget* w = child(*window, name);
+    return w->mapTo(window.get(), QPoint(0, 0)).y();
+  };
+  EXPECT_EQ(rowTop("A110"), rowTop("A193"));
+  EXPECT_EQ(rowTop("A108"), rowTop("cboStp3_EditSyst_MotrVolt"));
+  EXPECT_GT(rowTop("A108"), rowTop("A110"));
+  EXPECT_GT(rowTop("A109"), rowTop("A108"));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

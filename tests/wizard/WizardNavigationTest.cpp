@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WizardFixture.h"
 #include "model/FeatureSwitches.h"
 
@@ -173,12 +175,86 @@ TEST_F(WizardNavigationTest, CancellingAnEditKeepsTheSystemAndRestoresTheDutyCyc
   EXPECT_EQ(wiz.editor.Last_Check().totalLabel, "100 %");
   EXPECT_EQ(wiz.step3.Current(), kProjectOverviewView);
   EXPECT_EQ(wiz.buttonBar.Current(), kStandardBar);
+}
 
-  wiz.wizard.ReturnToStep4 = true;
-  wiz.Edit_System(EditTrigger::Button);
-  wiz.Go_Back_From_Update();
-  EXPECT_EQ(wiz.Step(), 4);
-  EXPECT_FALSE(wiz.wizard.ReturnToStep4);
+// Every "Go Back" returns to the page the user came from: step 4 for an edit
+// that step 4 opened, step 3 (or the step before) for one opened there, even
+// after an edit from step 4 was finished another way.
+TEST_F(WizardNavigationTest, GoBackReturnsToWhereTheEditWasStarted) {
+  struct Case {
+    const char* what;
+    model::ProjectType type;
+    int systems;  // defined before step 4
+    std::function<void(EstimationWizard&)> path;
+    int step;
+    int step3View;
+  };
+  auto toStep4 = [](EstimationWizard& w) { w.Select_Step(4); };
+  const Case cases[] = {
+      {"several: Edit/View, then the update bar's Go Back", kMulti, 1,
+       [&](EstimationWizard& w) {
+         toStep4(w);
+         w.Edit_View_System();
+         EXPECT_EQ(w.Step(), 3);
+         EXPECT_EQ(w.buttonBar.Current(), kUpdateSystemBar);
+         w.Go_Back_From_Update();
+       },
+       4, kProjectOverviewView},
+      {"several: Edit/View, Update, then an edit from step 3", kMulti, 1,
+       [&](EstimationWizard& w) {
+         toStep4(w);
+         w.Edit_View_System();
+         w.Update_System();
+         w.Edit_System(EditTrigger::Button);
+         w.Go_Back_From_Update();
+       },
+       3, kProjectOverviewView},
+      {"several: the calculation page's Go Back, then an edit from step 3", kMulti, 1,
+       [&](EstimationWizard& w) {
+         w.System_Calculation();
+         w.Go_Back();
+         EXPECT_EQ(w.Step(), 4);
+         w.Select_Step(3);
+         w.Edit_System(EditTrigger::Button);
+         w.Go_Back_From_Update();
+       },
+       3, kProjectOverviewView},
+      {"several, none defined: Edit/View takes the offer to add, then Go Back", kMulti, 0,
+       [&](EstimationWizard& w) {
+         toStep4(w);
+         w.Edit_View_System();
+         EXPECT_EQ(w.buttonBar.Current(), kAddSystemBar);
+         w.Go_Back_From_Add();
+       },
+       4, kProjectOverviewView},
+      {"one system: Edit/View, then Go Back", kSingle, 0,
+       [&](EstimationWizard& w) {
+         toStep4(w);
+         w.Edit_View_System();
+         EXPECT_EQ(w.Step(), 3);
+         w.Go_Back();
+       },
+       4, kSystemEditorView},
+      {"one system: Edit/View, away by a tab and back, then Go Back", kSingle, 0,
+       [&](EstimationWizard& w) {
+         toStep4(w);
+         w.Edit_View_System();
+         w.Select_Step(2);
+         w.Select_Step(3);
+         w.Go_Back();
+       },
+       2, kSystemEditorView},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newProject(c.type);
+    messages.answer = MessageAnswer::Yes;
+    for (int i = 0; i < c.systems; ++i) addSystem("Fan " + std::to_string(i + 1), kFan);
+    c.path(wiz);
+    EXPECT_EQ(wiz.Step(), c.step);
+    EXPECT_EQ(wiz.step3.Current(), c.step3View);
+    EXPECT_FALSE(wiz.wizard.ReturnToStep4);
+  }
 }
 
 TEST_F(WizardNavigationTest, LosingActivationStoresTheFieldsAndTheUtilityNameInEverySystem) {

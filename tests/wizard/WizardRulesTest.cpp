@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "WizardFixture.h"
 #include "model/FeatureSwitches.h"
 #include "model/FeatureSwitchesForTests.h"
+#include "wizard/ControlArrays.h"
 #include "wizard/DutyCycleCheck.h"
 #include "wizard/MotorDefaults.h"
 #include "wizard/ViewSwitch.h"
@@ -211,6 +213,41 @@ TEST_F(PreparedForTest, RestoreResetsTheUtilityStepAlsoWhereRowsAreHidden) {
   EXPECT_EQ(field(model::kPrmDemandCharge), "0.00");
   EXPECT_EQ(field(model::kPrmDemandRebate), "0.00");
   EXPECT_EQ(field(model::kPrmUtilityIncentive), "0.0");
+}
+
+TEST(ControlArrays, AControlTheWindowLacksEndsTheProgram) {
+  using korvane::testing::FakeProgramExit;
+  const auto missing = [](std::string_view absent) {
+    return [absent](const ControlName& c) { return c.name != absent; };
+  };
+  {
+    FakeMessageSink messages;
+    FakeProgramExit exit;
+    EXPECT_TRUE(Initialize_Control_Arrays(missing(""), messages, exit));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(exit.reasons.empty());
+  }
+  // A duty-cycle edit, an overview label: any one of them is enough.
+  for (std::string_view absent : {"A126", "lblStp3_ProjMgmt_MotrPowr_Valu"}) {
+    FakeMessageSink messages;
+    FakeProgramExit exit;
+    EXPECT_FALSE(Initialize_Control_Arrays(missing(absent), messages, exit)) << absent;
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages.shown[0].text, kControlArraysFailed);
+    EXPECT_EQ(exit.reasons.size(), 1u);
+  }
+  // Rows the edition never builds are not asked for.
+  const auto names = Wizard_Control_Names();
+  const auto asked = [&](std::string_view name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const ControlName& c) { return c.name == name; });
+  };
+  EXPECT_FALSE(asked("A193"));
+  model::testing::ScopedFeatureWord everything(0);
+  const auto all = Wizard_Control_Names();
+  EXPECT_TRUE(
+      std::any_of(all.begin(), all.end(), [](const ControlName& c) { return c.name == "A193"; }));
 }
 
 }  // namespace

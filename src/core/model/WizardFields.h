@@ -387,10 +387,11 @@ inline constexpr std::array kWizardFields{
                        RowCondition::PumpOnly),
     fields::SystemEdit("A110", FieldGroup::MotorData, "Efficiency:", kPrmMotorEfficiency,
                        UnitRule::Fixed, "%", 6),
-    // The wizard gives this row no words of its own; it shows only where the
-    // edition offers a separate drive-motor efficiency.
-    fields::SystemEdit("A193", FieldGroup::MotorData, ":", kPrmDriveMotorEfficiency,
-                       UnitRule::Fixed, "%", 6, HiddenBy(NoDriveMotorEfficiency)),
+    // Shown only where the edition offers a separate drive-motor efficiency;
+    // the caption says what the row is, since it sits beside "Efficiency:".
+    fields::SystemEdit("A193", FieldGroup::MotorData,
+                       "Drive Motor Efficiency:", kPrmDriveMotorEfficiency, UnitRule::Fixed, "%", 6,
+                       HiddenBy(NoDriveMotorEfficiency)),
     fields::SystemEdit("A108", FieldGroup::MotorData, "Power:", kPrmMotorPower, UnitRule::PowerUnit,
                        {}, 6),
     WizardField{.name = "cboStp3_EditSyst_MotrVolt",

@@ -26,6 +26,7 @@ EstimatorSession::EstimatorSession(MessageSink& messagesSink, AlertSound& alert,
                                    SettingsStore& settings, preferences::NumberFormat format,
                                    InputForm* wizardForm)
     : messages(messagesSink),
+      programExit(exit),
       store(settings),
       catalogue(messagesSink, alert, exit),
       curves(catalogue, model.project, settings),

@@ -66,6 +66,8 @@ class EstimatorSession {
   void Apply_Staged_Project(const projectfile::StagedProject& staged, OpenOutcome& outcome);
 
   MessageSink& messages;
+  // Ends the program after a fault in one of its fixed tables.
+  ProgramExit& programExit;
   SettingsStore& store;
   model::EnergyModel model;
   FieldForm plainWizardFields;

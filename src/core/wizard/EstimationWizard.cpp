@@ -1,5 +1,7 @@
 #include "wizard/EstimationWizard.h"
 
+#include <utility>
+
 #include "platform/SettingsStore.h"
 #include "platform/SettingsTable.h"
 #include "session/EstimatorSession.h"
@@ -170,8 +172,12 @@ bool EstimationWizard::Continue() {
 bool EstimationWizard::Go_Back() {
   if (!editor.Check_Duty_Cycle(&session_.messages)) return false;
   prepareStepChange();
+  const bool fromStep4 = std::exchange(wizard.ReturnToStep4, false);
   if (step_ == 1) {
     window_.Close_Wizard();
+  } else if (step_ == 3 && fromStep4) {
+    // The one-system editor was opened by step 4's "Edit/View System".
+    Select_Step(4);
   } else if (step_ != 4 || step4.Current() != kSystemCalculationView) {
     Select_Step(step_ - 1);
   }
@@ -188,6 +194,8 @@ void EstimationWizard::Select_Step(int step) {
 
 void EstimationWizard::pageChange() {
   if (!wizard.WizardReady) return;
+  // Leaving by a step of its own ends whatever step 4 had opened.
+  wizard.ReturnToStep4 = false;
   if (step_ != 3 && !editor.Check_Duty_Cycle(&session_.messages)) {
     Select_Step(3);
     return;
@@ -288,6 +296,7 @@ bool EstimationWizard::Add_System() {
   if (!editor.Check_Duty_Cycle(&session_.messages)) return false;
   const int index = session_.model.project.Add_System(session_.messages);
   if (index > 0) {
+    wizard.ReturnToStep4 = false;
     wizard.CurrentSystem = index;
     editor.Update_Record_System(index);
     if (index == 1) systems.Rebuild(false);
@@ -303,6 +312,8 @@ bool EstimationWizard::Add_System() {
 
 bool EstimationWizard::Update_System() {
   if (!editor.Check_Duty_Cycle(&session_.messages)) return false;
+  // The edit is done; the overview comes next, as after any update.
+  wizard.ReturnToStep4 = false;
   const int current = wizard.CurrentSystem;
   editor.Update_Record_System(current);
   systems.Update_System_Node(current);
@@ -316,6 +327,10 @@ bool EstimationWizard::Update_System() {
 void EstimationWizard::Go_Back_From_Add() {
   editor.Restore_Duty_Cycle();
   showOverview();
+  if (std::exchange(wizard.ReturnToStep4, false)) {
+    Select_Step(4);
+    step4.Show(overviewOfProjectType());
+  }
 }
 
 void EstimationWizard::Go_Back_From_Update() {
@@ -348,6 +363,19 @@ void EstimationWizard::System_Calculation() {
   Select_Step(4);
   step4.Show(kSystemCalculationView);
   helpButtons.Show(kHelpButtonsHidden);
+  wizard.ReturnToStep4 = true;
+}
+
+void EstimationWizard::Edit_View_System() {
+  if (Multi_System()) {
+    // Step 4 left step 3 on its overview; the editor shows only when there is
+    // a system to edit or the user took the offer to add one.
+    Edit_System(EditTrigger::Button);
+    if (step3.Current() != kSystemEditorView) return;
+  }
+  Select_Step(3);
+  step3.Show(kSystemEditorView);
+  wizard.ReturnToStep4 = true;
 }
 
 bool EstimationWizard::Drop_System(const TreeNode* source, const TreeNode* target) {

@@ -111,6 +111,9 @@ class EstimationWizard {
   void Go_Back_From_Update();
   void Remove_System();
   void System_Calculation();
+  // Step 4's "Edit/View System": the current system in the editor on step 3,
+  // whose "Go Back" then returns to step 4.
+  void Edit_View_System();
   void Tree_Selection_Changed(TreeNode* node);
   bool Drop_System(const TreeNode* source, const TreeNode* target);
   void Project_Name_Left();

@@ -2,14 +2,18 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/wizard/CustomerPage.h"
 #include "gui/wizard/FieldWidgets.h"
@@ -18,6 +22,7 @@
 #include "gui/wizard/UtilityPage.h"
 #include "session/EstimatorSession.h"
 #include "shell/RunState.h"
+#include "wizard/ControlArrays.h"
 
 namespace korvane::gui {
 
@@ -26,6 +31,8 @@ namespace {
 using wizard::EstimationWizard;
 
 constexpr std::string_view kCaption = "Energy Savings Estimator";
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
 constexpr std::string_view kWelcome = "Welcome to the Energy Savings Estimator";
 constexpr std::string_view kFollowSteps =
     "Follow each step to complete your energy savings estimation.";
@@ -41,6 +48,24 @@ QPushButton* button(const QString& caption, const char* name, const QString& hin
   b->setToolTip(hint);
   b->setAutoDefault(false);
   return b;
+}
+
+// Whether the form built the control of that name with the right kind.
+bool Resolves(const QWidget& form, const wizard::ControlName& control) {
+  const QString name = qtext(control.name);
+  switch (control.kind) {
+    case wizard::ControlKind::LineEdit:
+      return form.findChild<QLineEdit*>(name) != nullptr;
+    case wizard::ControlKind::List:
+      return form.findChild<QComboBox*>(name) != nullptr;
+    case wizard::ControlKind::RadioButton:
+      return form.findChild<QRadioButton*>(name) != nullptr;
+    case wizard::ControlKind::CheckBox:
+      return form.findChild<QCheckBox*>(name) != nullptr;
+    case wizard::ControlKind::Label:
+      return form.findChild<QLabel*>(name) != nullptr;
+  }
+  return false;
 }
 
 QLabel* heading(const QString& text, QWidget* parent, double scale) {
@@ -62,7 +87,7 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
   setObjectName(QStringLiteral("FanForm"));
   setWindowTitle(qtext(kCaption));
   setModal(true);
-  resize(1000, 700);
+  resize(kWidth, kHeight);
   auto* layout = new QVBoxLayout(this);
   content_ = new QStackedWidget(this);
   layout->addWidget(content_);
@@ -82,6 +107,9 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
   };
   overview_->Changed = [this] { Reload(); };
   overview_->ShowCustomerStep = [this] { run([this] { wizard_->Select_Step(1); }); };
+  wizard::Initialize_Control_Arrays(
+      [this](const wizard::ControlName& control) { return Resolves(*this, control); },
+      session_.messages, session_.programExit);
 }
 
 TFanForm::~TFanForm() = default;
@@ -281,6 +309,7 @@ void TFanForm::showTitles() {
   const int type = titleType();
   for (int step = 1; step <= wizard::kStepCount; ++step) {
     steps_->setTabText(step - 1, qtext(wizard::Step_Caption(step, type)));
+    steps_->setTabToolTip(step - 1, qtext(wizard::Step_Caption(step, type)));
     if (QLabel* title = titles_[static_cast<size_t>(step - 1)]) {
       title->setText(qtext(wizard::Step_Title(step, type)));
     }
@@ -307,6 +336,15 @@ void TFanForm::Prepare_Show() {
   }
   overview_->load(true);
   Reload();
+  // The longer titles of a project of several systems need more than 1000
+  // pixels; the window grows to show every tab's title whole where the screen
+  // allows it (the tabs elide only beyond that).
+  const int tabsWidth =
+      steps_->tabBar()->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8;
+  if (const QScreen* screen = this->screen()) {
+    const int wanted = std::min(std::max(kWidth, tabsWidth), screen->availableGeometry().width());
+    if (wanted != width()) resize(wanted, height());
+  }
   if (const QScreen* screen = this->screen()) {
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
