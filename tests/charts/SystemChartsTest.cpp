@@ -133,7 +133,7 @@ TEST_F(SystemChartsTest, PowerAndEnergyCompareThePresentControlWithTheDrive) {
 
   const ChartDescription& energy = charts[ChartKind::AnnualEnergyUsage];
   EXPECT_EQ(energy.title, "Annual Energy Usage: <No Name>: 001");
-  EXPECT_EQ(energy.y.title, "Energy (kWh)");
+  EXPECT_EQ(energy.y.title, "Power (kWh)");
   EXPECT_EQ(energy.series[0].title, "Outlet Damper ");
   const auto sum = [](const Series& s) {
     const auto v = ys(s);
@@ -160,8 +160,8 @@ TEST_F(SystemChartsTest, LargeUnitsOnlyWithTheAutomaticOption) {
     const char* energy;
     double divisor;
   };
-  for (const Row& c : {Row{false, "Power (kW)", "Energy (kWh)", 1},
-                       Row{true, "Power (MW)", "Energy (MWh)", 1000}}) {
+  for (const Row& c : {Row{false, "Power (kW)", "Power (kWh)", 1},
+                       Row{true, "Power (MW)", "Power (MWh)", 1000}}) {
     display.automaticPowerUnit = c.automatic;
     const SystemCharts charts = build();
     const ChartDescription& power = charts[ChartKind::PowerRequired];
@@ -184,7 +184,7 @@ TEST_F(SystemChartsTest, SmallSystemKeepsTheSmallUnitsWithTheAutomaticOption) {
   const auto energies = figure(Case::Present, PointQuantity::Energy);
   ASSERT_LT(*std::max_element(energies.begin(), energies.end()), 1000);
   EXPECT_EQ(charts[ChartKind::PowerRequired].y.title, "Power (kW)");
-  EXPECT_EQ(charts[ChartKind::AnnualEnergyUsage].y.title, "Energy (kWh)");
+  EXPECT_EQ(charts[ChartKind::AnnualEnergyUsage].y.title, "Power (kWh)");
   EXPECT_EQ(ys(charts[ChartKind::AnnualEnergyUsage].series[0]), energies);
 }
 

@@ -32,7 +32,9 @@ constexpr std::string_view kYearsAxisTitle = "Years";
 constexpr std::string_view kPaybackSeriesTitle = "Savings";
 constexpr std::string_view kSavingsSeriesTitle = "Savings ";
 constexpr std::string_view kPowerAxisTitle = "Power";
-constexpr std::string_view kEnergyAxisTitle = "Energy";
+// The energy charts keep the axis word the program has always printed on
+// them; the unit (kWh or MWh) tells energy from power.
+constexpr std::string_view kEnergyAxisTitle = kPowerAxisTitle;
 constexpr std::string_view kCo2AxisTitle = "CO2 Emissions";
 constexpr std::string_view kKw = "kW";
 constexpr std::string_view kMw = "MW";
