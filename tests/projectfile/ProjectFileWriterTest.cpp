@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../core/ReferenceSystem.h"
 #include "CatalogueFixture.h"
+#include "ReferenceSystem.h"
 #include "Samples.h"
 #include "ScratchFiles.h"
 #include "model/ParameterCatalogue.h"

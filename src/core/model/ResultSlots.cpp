@@ -155,6 +155,12 @@ std::string GetApplicationName(ApplicationType application) {
   return std::string();
 }
 
+std::string GetSystemIdentification(const TVexEnergyProjectAnalysis& project, int i) {
+  const TVexEnergySystemAnalysis* system = project.Get_System(i);
+  if (system && !system->Identification().empty()) return system->Identification();
+  return "<No Name>: " + threeDigits(i);
+}
+
 std::string GetSystemType(const TVexEnergyProjectAnalysis& project, int i) {
   const TVexEnergySystemAnalysis* system = project.Get_System(i);
   const std::string name = system ? GetApplicationName(system->ApplicationType()) : std::string();
@@ -301,8 +307,7 @@ bool Write_System_Slots(TVexEnergyProjectAnalysis& project, int i, const ResultD
   w.money(ProjectDemandSavingsYear1, project.Total_Cash_Flow(CashColumn::DemandSavings, kYear1Row));
   w.money(ProjectIncentivesTotal, project.Total_Cash_Flow(CashColumn::Incentives, kTotalRow));
 
-  w.text(Identification,
-         s.Identification().empty() ? "<No Name>: " + threeDigits(i) : s.Identification());
+  w.text(Identification, GetSystemIdentification(project, i));
   w.text(SystemType, GetSystemType(project, i));
   w.text(
       PowerIncentive,

@@ -171,6 +171,9 @@ void Write_Payback_Slot(ResultSlotSink& sink, ResultSlot slot, double years);
 std::string GetPowerUnits(const ResultDisplay& display, bool powerInKw);
 std::string GetPressureUnits(const ResultDisplay& display);
 std::string GetApplicationName(ApplicationType application);
+// The system's name as the pages show it, "<No Name>: " and its number when
+// it has none.
+std::string GetSystemIdentification(const TVexEnergyProjectAnalysis& project, int i);
 std::string GetSystemType(const TVexEnergyProjectAnalysis& project, int i);
 std::string GetSystemFlowControl(const TVexEnergyProjectAnalysis& project, int i,
                                  const ResultDisplay& display);
