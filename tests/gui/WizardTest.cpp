@@ -243,6 +243,58 @@ TEST_F(WizardTest, EveryInputIsNamedAfterWhatTheUserSees) {
   }
 }
 
+// Step 4 shows the estimate: values named for a screen reader, the chart
+// buttons where the project type has them, and the per-system page.
+TEST_F(WizardTest, StepFourShowsTheEstimateOfEitherProjectType) {
+  state.ResumeProject = true;
+  newProject(false);
+  window->steps()->setCurrentIndex(3);
+  ASSERT_EQ(step(), 4);
+  auto* saved = child<QLabel>(*window, "lblStp4_ProjOvrv_EnrgSave_Valu");
+  EXPECT_NE(saved->text(), "N/A");
+  EXPECT_TRUE(saved->text().endsWith(QStringLiteral(" kWh"))) << saved->text().toStdString();
+  EXPECT_EQ(saved->accessibleName(), "Energy Saved:");
+  EXPECT_EQ(saved->accessibleDescription(), saved->text());
+  EXPECT_EQ(child(*window, "lblStp4_ProjOvrv_CrbnPres_Valu")->accessibleName(),
+            "Carbon Footprint Present System:");
+  // One system: the six chart buttons on the overview, no project payback.
+  EXPECT_TRUE(child(*window, "bibStp4_ProjOvrv_DutyCycle")->isVisible());
+  EXPECT_FALSE(child(*window, "bibStp4_ProjOvrv_PaybProj")->isVisible());
+  window->close();
+
+  newProject(true);
+  window->steps()->setCurrentIndex(2);
+  for (const char* name : {"Supply fan", "Return fan"}) {
+    visibleButton("bibStp3_ProjMgmt_AddSyst")->click();
+    auto* identification = child<QLineEdit>(*window, "SystemIndentification");
+    identification->clear();
+    QTest::keyClicks(identification, name);
+    visibleButton("bibAddSystem")->click();
+  }
+  window->steps()->setCurrentIndex(3);
+  // Several systems: the charts only from the per-system page.
+  EXPECT_FALSE(child(*window, "bibStp4_ProjOvrv_DutyCycle")->isVisible());
+  EXPECT_TRUE(child(*window, "bibStp4_ProjOvrv_PaybProj")->isVisible());
+  auto* list = child<QComboBox>(*window, "cboDefinedSystems");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->currentText(), "Return fan");
+  list->setCurrentIndex(0);
+  emit list->activated(0);
+  visibleButton("bibStp4_ProjOvrv_SystCalc")->click();
+  EXPECT_EQ(child<QLabel>(*window, "lblStp4_SystCalc_SystName_Valu")->text(), "Supply fan");
+  EXPECT_TRUE(child(*window, "bibStp4_SystCalc_DutyCycle")->isVisible());
+  auto* year3 = child<QLabel>(*window, "lblStp4_SystCalc_PaybEnrg3_Valu");
+  EXPECT_TRUE(year3->text().startsWith(QStringLiteral("$ "))) << year3->text().toStdString();
+  EXPECT_EQ(year3->accessibleName(), "Energy Saved: Year 3");
+  // Utility rebates of later years only when they are paid yearly.
+  EXPECT_FALSE(child(*window, "lblStp4_SystCalc_PaybRebt3_Valu")->isVisible());
+  // Go Back leaves the per-system page for the overview, still on step 4.
+  visibleButton("bibGoBack")->click();
+  EXPECT_EQ(step(), 4);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // Word 0 switches nothing off: every row the wizard has is built and shown
 // where the system's type calls for it, and rows side by side wrap in pairs.
 class EverythingShownTest : public WizardTest {

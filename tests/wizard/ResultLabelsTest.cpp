@@ -91,7 +91,7 @@ TEST(ResultLabels, SpotChecksAgainstTheQuotedCaptions) {
   EXPECT_EQ(AccessibleName(at(LabelPage::ProjectOverview, "lblStp4_ProjOvrv_EnrgSave_Valu")),
             "Energy Saved:");
   EXPECT_EQ(AccessibleName(at(LabelPage::SystemCalculation, "lblStp4_SystCalc_PaybEnrg1_Valu")),
-            "Payback Analysis Energy Saved: Year 1");
+            "Energy Saved: Year 1");
   EXPECT_EQ(
       GroupText(at(LabelPage::SystemCalculation, "lblStp4_SystCalc_PaybEstm_Valu").group).caption,
       "Payback Estimation Selected ASD System");

@@ -277,5 +277,43 @@ TEST_F(WizardNavigationTest, StepTitlesByProjectType) {
   EXPECT_EQ(Step_Caption(5, 1), "Step 5. Final Report");
 }
 
+TEST_F(WizardNavigationTest, DefinedSystemsFollowTheTreeAndChartsFollowTheCalculation) {
+  newProject(kMulti);
+  addSystem("Pump P-1", kPump);
+  addSystem("Fan F-1", kFan);
+  addSystem("Fan F-2", kFan);
+  wiz.Select_Step(4);
+  // Fans come before pumps in the tree, whatever their numbers.
+  const std::vector<DefinedSystem> entries = wiz.Defined_Systems();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].text, "Fan F-1");
+  EXPECT_EQ(entries[0].system, 2);
+  EXPECT_EQ(entries[2].system, 1);
+  EXPECT_EQ(wiz.Defined_Systems_Selected(), 1);  // the last one added
+
+  wiz.Choose_Defined_System(1);
+  EXPECT_EQ(wiz.wizard.CurrentSystem, 1);
+  EXPECT_EQ(wiz.Defined_Systems_Selected(), 2);
+  ASSERT_TRUE(wiz.System_Charts().has_value());
+  EXPECT_EQ((*wiz.System_Charts())[charts::ChartKind::DutyCycle].title, "Duty Cycle: Pump P-1");
+
+  wiz.Show_System_Charts(charts::ChartKind::Payback);
+  EXPECT_EQ(wiz.mainArea.Current(), kSystemCharts);
+  EXPECT_EQ(wiz.Chart_Tab(), charts::ChartKind::Payback);
+  wiz.Chart_Go_Back();
+  EXPECT_EQ(wiz.mainArea.Current(), kStepPages);
+  EXPECT_EQ(wiz.Step(), 4);
+
+  session.header.projectName = "Mill";
+  wiz.Payback_Graph_Total_Project();
+  EXPECT_EQ(wiz.mainArea.Current(), kProjectPaybackChart);
+  ASSERT_TRUE(wiz.Project_Payback_Chart().has_value());
+  EXPECT_EQ(wiz.Project_Payback_Chart()->title, "Simple Payback: Mill");
+
+  // A system that does not exist changes nothing.
+  wiz.Choose_Defined_System(9);
+  EXPECT_EQ(wiz.wizard.CurrentSystem, 1);
+}
+
 }  // namespace
 }  // namespace korvane::wizard

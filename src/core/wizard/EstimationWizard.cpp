@@ -225,7 +225,12 @@ bool EstimationWizard::Calculate_Single_System(int i, int /*mode*/) {
     system->Set_EnergyRate(value(kPrmEnergyRate));
     system->Set_UtilityIncentive(value(kPrmUtilityIncentive));
   }
-  return Write_System_Slots(project, i, Display_Settings().results, labels);
+  const preferences::DisplaySettings display = Display_Settings();
+  if (!Write_System_Slots(project, i, display.results, labels)) return false;
+  systemCharts_ = charts::buildSystemCharts(project, i, display.results);
+  projectPayback_ =
+      charts::buildProjectPaybackChart(project, session_.header.projectName, display.results);
+  return true;
 }
 
 preferences::DisplaySettings EstimationWizard::Display_Settings() const {
@@ -364,6 +369,55 @@ void EstimationWizard::System_Calculation() {
   step4.Show(kSystemCalculationView);
   helpButtons.Show(kHelpButtonsHidden);
   wizard.ReturnToStep4 = true;
+}
+
+std::vector<DefinedSystem> EstimationWizard::Defined_Systems() {
+  std::vector<DefinedSystem> entries;
+  TVexEnergyProjectAnalysis& project = session_.model.project;
+  for (int i : systems.ReportSystemOrder()) {
+    entries.push_back({SystemsTree::System_Node_Text(*project.Get_System(i), i), i});
+  }
+  return entries;
+}
+
+int EstimationWizard::Defined_Systems_Selected() {
+  const std::vector<int> order = systems.ReportSystemOrder();
+  if (order.empty()) return -1;
+  for (size_t n = 0; n < order.size(); ++n) {
+    if (order[n] == wizard.CurrentSystem) return static_cast<int>(n);
+  }
+  return 0;
+}
+
+void EstimationWizard::Choose_Defined_System(int system) {
+  TVexEnergyProjectAnalysis& project = session_.model.project;
+  if (system < 1 || system > project.SystemCount()) return;
+  TVexTreeView& view = systems.View();
+  if (!view.Find_By_Data(project.Get_System(system))) return;
+  TreeModel& tree = systems.Tree();
+  tree.Select(tree.Node_At(tree.Absolute_Index(view.Found())));
+  refresh();
+}
+
+void EstimationWizard::Show_System_Charts(charts::ChartKind tab) {
+  chartTab_ = tab;
+  mainArea.Show(kSystemCharts);
+}
+
+void EstimationWizard::Payback_Graph_Total_Project() {
+  Calculate_Single_System(wizard.CurrentSystem, 0);
+  mainArea.Show(kProjectPaybackChart);
+}
+
+void EstimationWizard::Chart_Go_Back() {
+  mainArea.Show(kStepPages);
+}
+
+bool EstimationWizard::Rebate_Panel_Visible() const {
+  const TVexEnergyProjectAnalysis& project = session_.model.project;
+  const int i = wizard.CurrentSystem;
+  if (i < 1 || i > project.SystemCount()) return false;
+  return model::Rebate_Panel_Visible(*project.Get_System(i));
 }
 
 void EstimationWizard::Edit_View_System() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/SystemCharts.h"
 #include "model/ResultSlots.h"
 #include "preferences/DisplaySettings.h"
 #include "wizard/CustomerInformation.h"
@@ -50,6 +51,12 @@ enum Step4View : int {
   kSystemCalculationView
 };
 enum HoursEntryView : int { kHoursDaysWeeks, kHoursPerYearView };
+
+// An entry of step 4's "Defined Systems" list.
+struct DefinedSystem {
+  std::string text;  // as the tree shows the system
+  int system = 0;    // 1-based
+};
 
 // Title of a step for the project type (0 one system, 1 several).
 std::string Step_Title(int step, int projectType);
@@ -114,6 +121,25 @@ class EstimationWizard {
   // Step 4's "Edit/View System": the current system in the editor on step 3,
   // whose "Go Back" then returns to step 4.
   void Edit_View_System();
+  // Step 4's "Defined Systems": every system in tree order, and the entry
+  // of the selected one (else the first); -1 while the list is empty.
+  std::vector<DefinedSystem> Defined_Systems();
+  int Defined_Systems_Selected();
+  // An entry chosen: its node selected in the tree, which recalculates it.
+  void Choose_Defined_System(int system);
+  // The chart buttons: the system charts on their tab; the project payback
+  // chart after the current system was recalculated; "Go Back" under them.
+  void Show_System_Charts(charts::ChartKind tab);
+  void Payback_Graph_Total_Project();
+  void Chart_Go_Back();
+  charts::ChartKind Chart_Tab() const { return chartTab_; }
+  // The charts of the last calculation; empty before the first.
+  const std::optional<charts::SystemCharts>& System_Charts() const { return systemCharts_; }
+  const std::optional<charts::ChartDescription>& Project_Payback_Chart() const {
+    return projectPayback_;
+  }
+  // Whether the years 2 to 5 of the utility rebates show for the current system.
+  bool Rebate_Panel_Visible() const;
   void Tree_Selection_Changed(TreeNode* node);
   bool Drop_System(const TreeNode* source, const TreeNode* target);
   void Project_Name_Left();
@@ -145,6 +171,9 @@ class EstimationWizard {
   WizardWindow& window_;
   int step_ = 1;
   MainSystemDataRows mainRows_;
+  charts::ChartKind chartTab_ = charts::ChartKind::DutyCycle;
+  std::optional<charts::SystemCharts> systemCharts_;
+  std::optional<charts::ChartDescription> projectPayback_;
 };
 
 }  // namespace korvane::wizard

@@ -403,7 +403,7 @@ constexpr std::string_view kSelectedPaybackHeading =
 bool captionRepeats(const ResultLabel& label) {
   return std::ranges::any_of(kLabels, [&](const ResultLabel& other) {
     return &other != &label && other.page == label.page && other.role == LabelRole::Value &&
-           !other.captionSlot && other.caption == label.caption;
+           !other.captionSlot && other.caption == label.caption && other.column == label.column;
   });
 }
 

@@ -113,6 +113,9 @@ void MainWindow::connectWizard(const std::function<void(const char*)>& help) {
   wizard_->EditReportLayout = [this] {
     preferences_->Open(PreferencesDialog::kReportPage, state_.ProjectActive);
   };
+  wizard_->EditCarbonFootprint = [this] {
+    preferences_->Open(PreferencesDialog::kCarbonPage, state_.ProjectActive);
+  };
   wizard_->ProjectNameChanged = [this] { Update_Status_Bar(); };
   OpenWizard = [this] { wizard_->Open(); };
   lifecycle_.TreeOrder = [this] { return wizard_->core().ReportSystemOrder(); };

@@ -1,9 +1,12 @@
 #include "gui/wizard/FieldWidgets.h"
 
 #include <QFocusEvent>
+#include <QPushButton>
 
 #include "gui/widgets/BoundLineEdit.h"
 #include "platform/BoundInput.h"
+#include "wizard/ResultLabels.h"
+#include "wizard/SlotLabels.h"
 
 namespace korvane::gui {
 
@@ -133,6 +136,27 @@ QString FieldAccessibleName(const WizardField& field) {
   }
   if (field.value == FieldValue::IncentiveUnit) name += QStringLiteral(" unit");
   return name;
+}
+
+ResultValueLabel* NewResultLabel(const wizard::ResultLabel& label, wizard::SlotLabels& labels,
+                                 QWidget* parent) {
+  auto* value = new ResultValueLabel(parent);
+  value->setObjectName(qtext(label.name));
+  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  if (label.role == wizard::LabelRole::Value) {
+    value->setAccessibleName(qtext(wizard::AccessibleName(label)));
+  }
+  labels.Attach(label.slot, *value);
+  return value;
+}
+
+QPushButton* NewButton(const QString& caption, const char* name, const QString& hint,
+                       QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setToolTip(hint);
+  b->setAutoDefault(false);
+  return b;
 }
 
 }  // namespace korvane::gui

@@ -12,9 +12,15 @@
 #include "model/WizardFields.h"
 #include "platform/BoundLabel.h"
 
+class QPushButton;
+
 namespace korvane {
 class BoundInput;
 }
+namespace korvane::wizard {
+struct ResultLabel;
+class SlotLabels;
+}  // namespace korvane::wizard
 
 namespace korvane::gui {
 
@@ -68,6 +74,16 @@ class ResultValueLabel : public QLabel, public BoundLabel {
   explicit ResultValueLabel(QWidget* parent = nullptr) : QLabel(parent) {}
   void Show_Result(std::string_view text, model::SlotColour colour) override;
 };
+
+// A label that shows the result slot of a row of the label table: its object
+// name, its accessible name (for a value beside its caption), attached to
+// the slot so that every calculation rewrites it.
+ResultValueLabel* NewResultLabel(const wizard::ResultLabel& label, wizard::SlotLabels& labels,
+                                 QWidget* parent);
+
+// A button with its object name and hint, which Return in a field never presses.
+QPushButton* NewButton(const QString& caption, const char* name, const QString& hint,
+                       QWidget* parent);
 
 // The accessible name of a table row: its caption without the colon, led by
 // its group where the caption repeats.

@@ -112,14 +112,6 @@ QIcon treeIcon(int index) {
   }
 }
 
-QPushButton* button(const QString& caption, const char* name, const QString& hint,
-                    QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(hint);
-  return b;
-}
-
 }  // namespace
 
 SystemsTreeWidget::SystemsTreeWidget(QWidget* parent) : QTreeWidget(parent) {
@@ -287,14 +279,14 @@ QWidget* SystemsTreePanel::buildButtons() {
   auto* bar = new QWidget(this);
   auto* grid = new QGridLayout(bar);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto* add = button(QStringLiteral("&Add System"), "bibStp3_ProjMgmt_AddSyst",
-                     QStringLiteral("Add a new system to the active project"), bar);
-  auto* edit = button(QStringLiteral("&Edit System"), "bibStp3_ProjMgmt_EditSyst",
-                      QStringLiteral("Edit system"), bar);
-  auto* remove = button(QStringLiteral("&Remove System"), "bibStp3_ProjMgmt_RemvSyst",
-                        QStringLiteral("Remove a system from the active project"), bar);
-  auto* calculate = button(QStringLiteral("&System Calculation"), "bibStp3_ProjMgmt_SystCalc",
-                           QStringLiteral("Show system calculations"), bar);
+  auto* add = NewButton(QStringLiteral("&Add System"), "bibStp3_ProjMgmt_AddSyst",
+                        QStringLiteral("Add a new system to the active project"), bar);
+  auto* edit = NewButton(QStringLiteral("&Edit System"), "bibStp3_ProjMgmt_EditSyst",
+                         QStringLiteral("Edit system"), bar);
+  auto* remove = NewButton(QStringLiteral("&Remove System"), "bibStp3_ProjMgmt_RemvSyst",
+                           QStringLiteral("Remove a system from the active project"), bar);
+  auto* calculate = NewButton(QStringLiteral("&System Calculation"), "bibStp3_ProjMgmt_SystCalc",
+                              QStringLiteral("Show system calculations"), bar);
   grid->addWidget(add, 0, 0);
   grid->addWidget(edit, 0, 1);
   grid->addWidget(remove, 1, 0);
@@ -340,8 +332,8 @@ QWidget* SystemsTreePanel::buildNavigationTab() {
     }
     column->addWidget(label);
   }
-  auto* customer =
-      button(QStringLiteral("Customer Information"), "bibStp3_ProjMgmt_CustInfo", QString(), tab);
+  auto* customer = NewButton(QStringLiteral("Customer Information"), "bibStp3_ProjMgmt_CustInfo",
+                             QString(), tab);
   connect(customer, &QPushButton::clicked, this, [this] {
     if (ShowCustomerStep) ShowCustomerStep();
   });
@@ -352,14 +344,10 @@ QWidget* SystemsTreePanel::buildNavigationTab() {
 
 void SystemsTreePanel::addLabel(const ResultLabel& label, QGridLayout* grid, int row,
                                 QWidget* parent) {
-  auto* value = new ResultValueLabel(parent);
-  value->setObjectName(qtext(label.name));
-  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  wizard_.labels.Attach(label.slot, *value);
+  ResultValueLabel* value = NewResultLabel(label, wizard_.labels, parent);
   labels_.push_back(value);
   QWidget* caption = nullptr;
   if (label.role == wizard::LabelRole::Value) {
-    value->setAccessibleName(qtext(wizard::AccessibleName(label)));
     if (!label.captionSlot) {
       caption = new QLabel(qtext(label.caption), parent);
       grid->addWidget(caption, row, 0);

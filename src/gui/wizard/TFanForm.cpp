@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "gui/wizard/CustomerPage.h"
+#include "gui/wizard/EnergyEstimationPage.h"
 #include "gui/wizard/FieldWidgets.h"
 #include "gui/wizard/SystemEditorPanel.h"
 #include "gui/wizard/SystemsTreePanel.h"
@@ -40,15 +41,6 @@ constexpr std::string_view kReportStep = "View, Print or E-mail Energy Savings E
 constexpr std::string_view kShowIntroduction = "Show introduction screen";
 constexpr std::array<const char*, wizard::kStepCount> kStepHelp = {"Step_1", "Step_2", "Step_3",
                                                                    "Step_4", "Step_5"};
-
-QPushButton* button(const QString& caption, const char* name, const QString& hint,
-                    QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
-  b->setToolTip(hint);
-  b->setAutoDefault(false);
-  return b;
-}
 
 // Whether the form built the control of that name with the right kind.
 bool Resolves(const QWidget& form, const wizard::ControlName& control) {
@@ -106,6 +98,12 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
     run([this] { wizard_->Select_Step(wizard_->Step()); });
   };
   overview_->Changed = [this] { Reload(); };
+  estimation_->Changed = [this] { Reload(); };
+  estimation_->EditCarbonFootprint = [this] {
+    if (EditCarbonFootprint) EditCarbonFootprint();
+    // The factors may have changed: the page change recalculates.
+    run([this] { wizard_->Select_Step(wizard_->Step()); });
+  };
   overview_->ShowCustomerStep = [this] { run([this] { wizard_->Select_Step(1); }); };
   wizard::Initialize_Control_Arrays(
       [this](const wizard::ControlName& control) { return Resolves(*this, control); },
@@ -141,9 +139,9 @@ QWidget* TFanForm::buildWelcome() {
           [this](bool on) { wizard_->showIntroduction = on; });
   column->addWidget(showIntroduction_, 0, Qt::AlignHCenter);
   auto* buttons = new QHBoxLayout;
-  auto* start = button(QStringLiteral("&Start Project"), "bibStartProject", QString(), page);
-  auto* help = button(QStringLiteral("&Help"), "bibWelcomeHelp", QString(), page);
-  mainMenu_ = button(QStringLiteral("&Main Menu"), "bibMainMenu", QString(), page);
+  auto* start = NewButton(QStringLiteral("&Start Project"), "bibStartProject", QString(), page);
+  auto* help = NewButton(QStringLiteral("&Help"), "bibWelcomeHelp", QString(), page);
+  mainMenu_ = NewButton(QStringLiteral("&Main Menu"), "bibMainMenu", QString(), page);
   buttons->addStretch();
   buttons->addWidget(start);
   buttons->addWidget(help);
@@ -181,16 +179,16 @@ QWidget* TFanForm::buildPages() {
   steps_->addTab(customer_, QString());
   steps_->addTab(utility_, QString());
   steps_->addTab(step3_, QString());
-  // Steps 4 and 5 carry their titles; their pages come with the results and the report.
-  for (int step = 4; step <= wizard::kStepCount; ++step) {
-    auto* page = new QWidget(steps_);
-    page->setObjectName(QStringLiteral("Step%1").arg(step));
-    auto* pageLayout = new QVBoxLayout(page);
-    titles_[static_cast<size_t>(step - 1)] = heading(QString(), page, 1.4);
-    pageLayout->addWidget(titles_[static_cast<size_t>(step - 1)]);
-    pageLayout->addStretch();
-    steps_->addTab(page, QString());
-  }
+  estimation_ = new EnergyEstimationPage(*wizard_, steps_);
+  steps_->addTab(estimation_, QString());
+  // Step 5 carries its title; its page comes with the report.
+  auto* report = new QWidget(steps_);
+  report->setObjectName(QStringLiteral("Step5"));
+  auto* reportLayout = new QVBoxLayout(report);
+  titles_[wizard::kStepCount - 1] = heading(QString(), report, 1.4);
+  reportLayout->addWidget(titles_[wizard::kStepCount - 1]);
+  reportLayout->addStretch();
+  steps_->addTab(report, QString());
   column->addWidget(steps_, 1);
   column->addWidget(buildButtonBars());
   connect(steps_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -206,9 +204,9 @@ QWidget* TFanForm::buildButtonBars() {
   helpButtons_ = new QWidget(bar);
   auto* helpRow = new QHBoxLayout(helpButtons_);
   helpRow->setContentsMargins(0, 0, 0, 0);
-  auto* help = button(QStringLiteral("&Help"), "bibHelp", QString(), helpButtons_);
+  auto* help = NewButton(QStringLiteral("&Help"), "bibHelp", QString(), helpButtons_);
   auto* calculator =
-      button(QStringLiteral("&Calculator"), "bibCalculator", QString(), helpButtons_);
+      NewButton(QStringLiteral("&Calculator"), "bibCalculator", QString(), helpButtons_);
   helpRow->addWidget(help);
   helpRow->addWidget(calculator);
   row->addWidget(helpButtons_);
@@ -233,10 +231,10 @@ QWidget* TFanForm::buildButtonBars() {
     auto* w = new QWidget(bar);
     auto* r = new QHBoxLayout(w);
     r->setContentsMargins(0, 0, 0, 0);
-    auto* back = button(QString::fromLatin1(goBack.caption), goBack.name,
-                        QString::fromLatin1(goBack.hint), w);
-    auto* main =
-        button(QString::fromLatin1(first.caption), first.name, QString::fromLatin1(first.hint), w);
+    auto* back = NewButton(QString::fromLatin1(goBack.caption), goBack.name,
+                           QString::fromLatin1(goBack.hint), w);
+    auto* main = NewButton(QString::fromLatin1(first.caption), first.name,
+                           QString::fromLatin1(first.hint), w);
     r->addWidget(back);
     r->addWidget(main);
     connect(back, &QPushButton::clicked, this, [this, a = goBack.action] { run(a); });
@@ -250,8 +248,8 @@ QWidget* TFanForm::buildButtonBars() {
   continue_ =
       makeBar(wizard::kStandardBar, {"&Continue", "bibContinue", "", [&w] { w.Continue(); }},
               {"&Go Back", "bibGoBack", "", [&w] { w.Go_Back(); }});
-  close_ = button(QStringLiteral("&Close"), "bibClose", QStringLiteral("Close active project"),
-                  bars_[wizard::kStandardBar]);
+  close_ = NewButton(QStringLiteral("&Close"), "bibClose", QStringLiteral("Close active project"),
+                     bars_[wizard::kStandardBar]);
   bars_[wizard::kStandardBar]->layout()->addWidget(close_);
   connect(close_, &QPushButton::clicked, this, [this] { close(); });
   makeBar(wizard::kAddSystemBar,
@@ -285,6 +283,9 @@ void TFanForm::connectSwitches() {
   });
   w.step3.Set_Members([this](int view, bool shown) {
     if (shown) step3_->setCurrentIndex(view);
+  });
+  w.step4.Set_Members([this](int view, bool shown) {
+    if (shown) estimation_->showView(view);
   });
   w.hoursEntry.Set_Members([this](int view, bool shown) { editor_->showHoursRows(view, shown); });
   w.applicationLayout.Set_Members([this](int view, bool shown) {
@@ -324,6 +325,7 @@ void TFanForm::Reload() {
   utility_->load();
   editor_->load();
   overview_->load();
+  estimation_->load();
   const QSignalBlocker block(showIntroduction_);
   showIntroduction_->setChecked(wizard_->showIntroduction);
 }

@@ -20,6 +20,7 @@ struct OpenOutcome;
 namespace korvane::gui {
 
 class CustomerPage;
+class EnergyEstimationPage;
 class UtilityPage;
 class SystemEditorPanel;
 class SystemsTreePanel;
@@ -47,6 +48,8 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   std::function<void()> Calculator;
   // "Edit contact information": the preferences dialog on "Report Layout".
   std::function<void()> EditReportLayout;
+  // Step 4's carbon-footprint button: the preferences dialog on "Carbon Footprint".
+  std::function<void()> EditCarbonFootprint;
   // The project name changed: the main window's status line follows.
   std::function<void()> ProjectNameChanged;
 
@@ -82,6 +85,7 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   UtilityPage* utility_ = nullptr;
   SystemEditorPanel* editor_ = nullptr;
   SystemsTreePanel* overview_ = nullptr;
+  EnergyEstimationPage* estimation_ = nullptr;
   std::array<QLabel*, wizard::kStepCount> titles_{};
   std::array<QLabel*, 2> welcomeSteps_{};
   QCheckBox* showIntroduction_ = nullptr;

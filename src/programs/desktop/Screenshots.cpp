@@ -78,6 +78,13 @@ bool wizardPictures(gui::MainWindow& window, EstimatorSession& session, shell::R
   wizard.Reload();
   ok &= save(wizard, dir, QStringLiteral("wizard-multi-editor"));
   core.Go_Back_From_Update();
+  core.Select_Step(4);
+  wizard.Reload();
+  ok &= save(wizard, dir, QStringLiteral("wizard-multi-step-4"));
+  core.System_Calculation();
+  wizard.Reload();
+  ok &= save(wizard, dir, QStringLiteral("wizard-multi-system-calculation"));
+  core.Go_Back();
   wizard.Reload();
   wizard.close();
   return ok;
