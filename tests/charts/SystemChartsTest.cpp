@@ -160,8 +160,8 @@ TEST_F(SystemChartsTest, LargeUnitsOnlyWithTheAutomaticOption) {
     const char* energy;
     double divisor;
   };
-  for (const Row& c : {Row{false, "Power (kW)", "Power (kWh)", 1},
-                       Row{true, "Power (MW)", "Power (MWh)", 1000}}) {
+  for (const Row& c :
+       {Row{false, "Power (kW)", "Power (kWh)", 1}, Row{true, "Power (MW)", "Power (MWh)", 1000}}) {
     display.automaticPowerUnit = c.automatic;
     const SystemCharts charts = build();
     const ChartDescription& power = charts[ChartKind::PowerRequired];

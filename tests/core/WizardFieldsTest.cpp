@@ -151,7 +151,8 @@ TEST(WizardFields, StepsShowTheRowsOfTheEdition) {
                                         "Demand Charge:", "Utility Incentive:", "One-time",
                                         "Yearly", "Demand Charges and Rebates are per:"}));
     EXPECT_EQ(shownCaptions(WizardStep::System, {FieldGroup::MotorData}),
-              (std::vector<std::string>{"Efficiency:", ":", "Power:", "Voltage:", "FLA:"}));
+              (std::vector<std::string>{
+                  "Efficiency:", "Drive Motor Efficiency:", "Power:", "Voltage:", "FLA:"}));
   }
   {
     // The kW/kVA choice goes only when neither charges nor rebates are shown.
