@@ -38,6 +38,7 @@ DutyCycleEntries Read_Duty_Cycle(const model::ParameterCatalogue& catalogue,
 struct DutyBar {
   int flow;  // x
   int time;  // height
+  bool operator==(const DutyBar&) const = default;
 };
 
 struct Rgb {

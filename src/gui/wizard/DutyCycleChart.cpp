@@ -42,6 +42,13 @@ DutyCycleChart::DutyCycleChart(QWidget* parent) : QChartView(newChart(), parent)
 }
 
 void DutyCycleChart::show(const wizard::DutyCycleResult& result) {
+  if (result.bars == shownBars_ && result.barWidthPercent == shownWidth_ &&
+      result.barColour == shownColour_) {
+    return;
+  }
+  shownBars_ = result.bars;
+  shownWidth_ = result.barWidthPercent;
+  shownColour_ = result.barColour;
   QChart* c = chart();
   c->removeAllSeries();
   const QColor colour(result.barColour.red, result.barColour.green, result.barColour.blue);

@@ -17,6 +17,11 @@ class DutyCycleChart : public QChartView {
  private:
   QValueAxis* x_ = nullptr;
   QValueAxis* y_ = nullptr;
+  // What is drawn now: the pages are shown again far more often than the
+  // bars change, and rebuilding the series is the costly part.
+  std::vector<wizard::DutyBar> shownBars_;
+  double shownWidth_ = -1;
+  wizard::Rgb shownColour_{-1, -1, -1};
 };
 
 }  // namespace korvane::gui

@@ -110,7 +110,11 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
       session_.messages, session_.programExit);
 }
 
-TFanForm::~TFanForm() = default;
+TFanForm::~TFanForm() {
+  // The pages call into the core while they go (a field that loses the focus
+  // reports it); they must go before the core does.
+  delete content_;
+}
 
 QWidget* TFanForm::buildWelcome() {
   auto* page = new QWidget(this);
