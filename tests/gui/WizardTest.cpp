@@ -282,6 +282,8 @@ TEST_F(WizardTest, StepFourShowsTheEstimateOfEitherProjectType) {
   emit list->activated(0);
   visibleButton("bibStp4_ProjOvrv_SystCalc")->click();
   EXPECT_EQ(child<QLabel>(*window, "lblStp4_SystCalc_SystName_Valu")->text(), "Supply fan");
+  // Named by the caption another slot shows beside it.
+  EXPECT_EQ(child(*window, "lblStp4_SystCalc_FlowCtrl_Valu")->accessibleName(), "Flow Control:");
   EXPECT_TRUE(child(*window, "bibStp4_SystCalc_DutyCycle")->isVisible());
   auto* year3 = child<QLabel>(*window, "lblStp4_SystCalc_PaybEnrg3_Valu");
   EXPECT_TRUE(year3->text().startsWith(QStringLiteral("$ "))) << year3->text().toStdString();

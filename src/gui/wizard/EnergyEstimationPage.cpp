@@ -92,6 +92,13 @@ void EnergyEstimationPage::addLabel(const ResultLabel& label, QGridLayout* grid,
     grid->addWidget(value, row, 0, 1, CaptionsAValue(label) ? 1 : 3);
     return;
   }
+  if (label.captionSlot) {
+    // The line before it on the same row shows the caption slot.
+    QLayoutItem* before = grid->itemAtPosition(row, 0);
+    if (auto* caption = before ? qobject_cast<QLabel*>(before->widget()) : nullptr) {
+      captionedBySlot_.emplace_back(value, caption);
+    }
+  }
   if (!label.captionSlot) grid->addWidget(new QLabel(qtext(label.caption), parent), row, 0);
   grid->addWidget(value, row, 1);
 }
@@ -316,6 +323,10 @@ void EnergyEstimationPage::load() {
   for (const wizard::DefinedSystem& e : entries) definedSystems_->addItem(qtext(e.text), e.system);
   definedSystems_->setCurrentIndex(wizard_.Defined_Systems_Selected());
   definedSystems_->setVisible(!entries.empty());
+  for (auto& [value, caption] : captionedBySlot_) {
+    value->setAccessibleName(caption->text().isEmpty() ? value->accessibleDescription()
+                                                       : caption->text());
+  }
   const bool rebates = wizard_.Rebate_Panel_Visible();
   for (QWidget* cell : rebatePanel_) cell->setVisible(rebates);
   showView(wizard_.step4.Current());

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "charts/ChartDescription.h"
@@ -60,6 +61,8 @@ class EnergyEstimationPage : public QWidget {
   QComboBox* definedSystems_ = nullptr;
   QWidget* overviewChartButtons_ = nullptr;
   QPushButton* projectPayback_ = nullptr;
+  // Values captioned by another slot's text ("Flow Control:"), named after it.
+  std::vector<std::pair<QWidget*, QLabel*>> captionedBySlot_;
   // The utility rebates of years 2 to 5, shown only when they are paid yearly.
   std::vector<QWidget*> rebatePanel_;
   bool loading_ = false;
