@@ -297,6 +297,47 @@ TEST_F(WizardTest, StepFourShowsTheEstimateOfEitherProjectType) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// The chart views stand in for the step pages until their "Go Back" (or
+// Escape); the editor's "Graph" first stores the editor.
+TEST_F(WizardTest, ChartViewsOpenFromTheEditorAndStepFour) {
+  state.ResumeProject = true;
+  newProject(false);
+  window->steps()->setCurrentIndex(2);
+  auto* charts = child(*window, "tabSystemCharts");
+  auto* graph = visibleButton("bibStp3_EditSyst_Graph");
+  typeAndLeave(child<QLineEdit>(*window, "A108"), "75");
+  graph->click();
+  EXPECT_TRUE(charts->isVisible());
+  EXPECT_FALSE(window->steps()->isVisible());
+  EXPECT_EQ(static_cast<QTabWidget*>(charts)->currentIndex(), 0);  // "Duty Cycle"
+  EXPECT_FLOAT_EQ(project.Get_System(1)->Get_Motor_Power(false), 75.0F);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_TRUE(window->steps()->isVisible());
+  EXPECT_EQ(step(), 3);
+
+  window->steps()->setCurrentIndex(3);
+  visibleButton("bibStp4_ProjOvrv_Co2Emissions")->click();
+  ASSERT_TRUE(charts->isVisible());
+  EXPECT_EQ(static_cast<QTabWidget*>(charts)->currentIndex(), 5);
+  auto* co2 = child(*window, "chtAnnualCO2Emissions");
+  EXPECT_TRUE(co2->accessibleDescription().contains(QStringLiteral("CO2 Emissions")));
+  visibleButton("bibChartGoBack")->click();
+  EXPECT_EQ(step(), 4);
+  EXPECT_TRUE(window->steps()->isVisible());
+  window->close();
+
+  newProject(true);
+  EXPECT_FALSE(child(*window, "bibStp3_EditSyst_Graph")->isVisibleTo(window.get()));
+  window->steps()->setCurrentIndex(2);
+  visibleButton("bibStp3_ProjMgmt_AddSyst")->click();
+  visibleButton("bibAddSystem")->click();
+  window->steps()->setCurrentIndex(3);
+  visibleButton("bibStp4_ProjOvrv_PaybProj")->click();
+  EXPECT_TRUE(child(*window, "tabProjectChart")->isVisible());
+  EXPECT_FALSE(charts->isVisible());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // Word 0 switches nothing off: every row the wizard has is built and shown
 // where the system's type calls for it, and rows side by side wrap in pairs.
 class EverythingShownTest : public WizardTest {

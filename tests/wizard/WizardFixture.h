@@ -17,11 +17,13 @@ class FakeWizardWindow : public wizard::WizardWindow {
   void Close_Wizard() override { ++closes; }
   void Focus_Project_Name() override { ++focusProjectName; }
   void Show_System_Counter(std::string_view count) override { counter = count; }
+  void Open_Chart_Tab(charts::ChartKind tab) override { chartTab = tab; }
 
   int shownStep = 0;
   int closes = 0;
   int focusProjectName = 0;
   std::string counter;
+  charts::ChartKind chartTab = charts::ChartKind::DutyCycle;
 };
 
 class FakeLabel : public BoundLabel {

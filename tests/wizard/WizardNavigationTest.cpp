@@ -300,6 +300,7 @@ TEST_F(WizardNavigationTest, DefinedSystemsFollowTheTreeAndChartsFollowTheCalcul
   wiz.Show_System_Charts(charts::ChartKind::Payback);
   EXPECT_EQ(wiz.mainArea.Current(), kSystemCharts);
   EXPECT_EQ(wiz.Chart_Tab(), charts::ChartKind::Payback);
+  EXPECT_EQ(window.chartTab, charts::ChartKind::Payback);
   wiz.Chart_Go_Back();
   EXPECT_EQ(wiz.mainArea.Current(), kStepPages);
   EXPECT_EQ(wiz.Step(), 4);

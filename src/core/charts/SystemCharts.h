@@ -20,6 +20,7 @@ struct SystemCharts {
     return charts[static_cast<size_t>(kind)];
   }
   ChartDescription& operator[](ChartKind kind) { return charts[static_cast<size_t>(kind)]; }
+  bool operator==(const SystemCharts&) const = default;
 };
 
 // The charts of system i (1..SystemCount), for all its identical units

@@ -402,11 +402,19 @@ void EstimationWizard::Choose_Defined_System(int system) {
 void EstimationWizard::Show_System_Charts(charts::ChartKind tab) {
   chartTab_ = tab;
   mainArea.Show(kSystemCharts);
+  window_.Open_Chart_Tab(tab);
 }
 
 void EstimationWizard::Payback_Graph_Total_Project() {
   Calculate_Single_System(wizard.CurrentSystem, 0);
   mainArea.Show(kProjectPaybackChart);
+}
+
+bool EstimationWizard::Enlarge_Duty_Cycle_Graph() {
+  if (Multi_System() || !editor.Check_Duty_Cycle(&session_.messages)) return false;
+  prepareStepChange();
+  Show_System_Charts(charts::ChartKind::DutyCycle);
+  return true;
 }
 
 void EstimationWizard::Chart_Go_Back() {

@@ -36,6 +36,8 @@ class WizardWindow {
   virtual void Focus_Project_Name() = 0;
   // The counter beside "Number of systems currently defined in this project:".
   virtual void Show_System_Counter(std::string_view count) = 0;
+  // Brings a tab of the system charts to the front (they may already show).
+  virtual void Open_Chart_Tab(charts::ChartKind tab) = 0;
 };
 
 // Views of the switches below, in the order of their members.
@@ -132,6 +134,9 @@ class EstimationWizard {
   void Show_System_Charts(charts::ChartKind tab);
   void Payback_Graph_Total_Project();
   void Chart_Go_Back();
+  // The editor's "Graph" (one-system projects): the editor stored into the
+  // system and the duty-cycle chart shown large.
+  bool Enlarge_Duty_Cycle_Graph();
   charts::ChartKind Chart_Tab() const { return chartTab_; }
   // The charts of the last calculation; empty before the first.
   const std::optional<charts::SystemCharts>& System_Charts() const { return systemCharts_; }

@@ -210,7 +210,7 @@ QFont sizedFont(QFont font, double points, bool bold) {
 // format (rounding, grouping), which a printf-style label format cannot do.
 QCategoryAxis* newAxis(const Axis& description, const Scale& scale, const QFont& base) {
   auto* axis = new QCategoryAxis;
-  axis->setTitleText(toQString(description.title));
+  axis->setTitleText(toQString(description.title).toHtmlEscaped());
   axis->setTitleFont(sizedFont(base, kAxisTitlePoints, true));
   axis->setLabelsFont(sizedFont(base, kLabelPoints, false));
   axis->setGridLineColor(kGridColour);
@@ -392,7 +392,8 @@ std::unique_ptr<QChart> newChart(const ChartDescription& description) {
 void loadChart(QChart& chart, const ChartDescription& description) {
   clearChart(chart);
   const QFont base = chart.font();
-  chart.setTitle(toQString(description.title));
+  // Titles are rich text to the chart: "<No Name>" must not read as a tag.
+  chart.setTitle(toQString(description.title).toHtmlEscaped());
   chart.setTitleFont(sizedFont(base, kTitlePoints, true));
   chart.legend()->setVisible(description.legendVisible);
   chart.legend()->setFont(sizedFont(base, kLabelPoints, false));

@@ -180,7 +180,11 @@ void ResultChartsView::refresh(ChartTab& tab) {
   tab.shown = tab.built;
   charts::applyShowValues(tab.shown, tab.showValues->currentIndex());
   if (tab.xAxisMax) charts::applyXAxisMax(tab.shown, tab.xAxisMax->currentIndex());
-  loadChart(*tab.view->chart(), tab.shown);
+  // A new chart each time: a chart reloaded in place while its view is hidden
+  // keeps the layout of its old axes until the next resize.
+  QChart* old = tab.view->chart();
+  tab.view->setChart(newChart(tab.shown).release());
+  delete old;
   tab.view->setAccessibleDescription(chartAccessibleText(tab.shown));
 }
 

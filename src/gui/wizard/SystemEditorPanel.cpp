@@ -350,7 +350,17 @@ QWidget* SystemEditorPanel::buildDutyCycle() {
     for (ParameterEdit* edit : edits_) edit->load();
     showCheck();
   });
-  column->addWidget(restore, 0, Qt::AlignRight);
+  graph_ = NewButton(QStringLiteral("Graph"), "bibStp3_EditSyst_Graph",
+                     QStringLiteral("Enlarge duty cycle graph"), box);
+  graph_->setAccessibleName(QStringLiteral("Graph duty cycle"));
+  connect(graph_, &QPushButton::clicked, this, [this] {
+    if (EnlargeGraph) EnlargeGraph();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(graph_);
+  buttons->addWidget(restore);
+  column->addLayout(buttons);
   return box;
 }
 
@@ -427,6 +437,7 @@ void SystemEditorPanel::loadChoices() {
 }
 
 void SystemEditorPanel::load() {
+  graph_->setVisible(!wizard_.Multi_System());
   loadChoices();
   for (ParameterEdit* edit : edits_) edit->load();
   const preferences::DisplaySettings display = wizard_.Display_Settings();

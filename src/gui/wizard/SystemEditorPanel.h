@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "model/ObjectState.h"
@@ -14,6 +15,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
@@ -38,6 +40,8 @@ class SystemEditorPanel : public QWidget {
 
   // Shows the catalogue's fields and the editor's choices, units and check.
   void load();
+  // "Graph": the duty-cycle chart enlarged (one-system projects only).
+  std::function<void()> EnlargeGraph;
   // The total, the "Duplicate" label and the chart after a check.
   void showCheck();
   // Members of the wizard's hours-entry and application-type switches.
@@ -81,6 +85,7 @@ class SystemEditorPanel : public QWidget {
   QLabel* total_ = nullptr;
   QLabel* duplicate_ = nullptr;
   DutyCycleChart* chart_ = nullptr;
+  QPushButton* graph_ = nullptr;
 };
 
 }  // namespace korvane::gui

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/charts/ResultChartsView.h"
 #include "gui/wizard/CustomerPage.h"
 #include "gui/wizard/EnergyEstimationPage.h"
 #include "gui/wizard/FieldWidgets.h"
@@ -85,8 +86,14 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
   layout->addWidget(content_);
   welcome_ = buildWelcome();
   pages_ = buildPages();
+  charts_ = new ResultChartsView(content_);
   content_->addWidget(welcome_);
   content_->addWidget(pages_);
+  content_->addWidget(charts_);
+  wizard_->labels.Attach(model::ResultSlot::PaybackDisplay, charts_->paybackNote(false));
+  wizard_->labels.Attach(model::ResultSlot::PaybackDisplay, charts_->paybackNote(true));
+  charts_->GoBack = [this] { run([this] { wizard_->Chart_Go_Back(); }); };
+  editor_->EnlargeGraph = [this] { run([this] { wizard_->Enlarge_Duty_Cycle_Graph(); }); };
   connectSwitches();
   wizard_->customer.ProjectNameChanged = [this] {
     if (ProjectNameChanged) ProjectNameChanged();
@@ -275,7 +282,7 @@ void TFanForm::connectSwitches() {
     if (shown) content_->setCurrentIndex(view);
   });
   w.mainArea.Set_Members([this](int view, bool shown) {
-    if (view == wizard::kStepPages) pages_->setVisible(shown);
+    if (shown) showMainArea(view);
   });
   w.buttonBar.Set_Members(
       [this](int view, bool shown) { bars_[static_cast<size_t>(view)]->setVisible(shown); });
@@ -298,6 +305,32 @@ void TFanForm::connectSwitches() {
           wizard::ApplicationTypeLayout(static_cast<model::ApplicationType>(view)));
     }
   });
+}
+
+// The step pages, or a chart view in their place.
+void TFanForm::showMainArea(int view) {
+  if (view == wizard::kStepPages) {
+    if (content_->currentWidget() == charts_) content_->setCurrentWidget(pages_);
+    return;
+  }
+  loadCharts();
+  content_->setCurrentWidget(charts_);
+  if (view == wizard::kSystemCharts) {
+    charts_->openSystemCharts(wizard_->Chart_Tab());
+  } else {
+    charts_->openProjectPayback();
+  }
+}
+
+void TFanForm::loadCharts() {
+  if (wizard_->System_Charts() && wizard_->System_Charts() != chartsShown_) {
+    chartsShown_ = wizard_->System_Charts();
+    charts_->loadSystemCharts(*chartsShown_);
+  }
+  if (wizard_->Project_Payback_Chart() && wizard_->Project_Payback_Chart() != paybackShown_) {
+    paybackShown_ = wizard_->Project_Payback_Chart();
+    charts_->loadProjectPayback(*paybackShown_);
+  }
 }
 
 void TFanForm::run(const std::function<void()>& operation) {
@@ -330,11 +363,14 @@ void TFanForm::Reload() {
   editor_->load();
   overview_->load();
   estimation_->load();
+  // The charts are drawn while they are shown; hidden, they wait for the next showing.
+  if (content_->currentWidget() == charts_) loadCharts();
   const QSignalBlocker block(showIntroduction_);
   showIntroduction_->setChecked(wizard_->showIntroduction);
 }
 
 void TFanForm::Prepare_Show() {
+  charts_->resetXAxisMax();
   wizard_->Form_Show();
   // The editor shows the rows of the type it holds.
   if (wizard_->editor.choices.applicationType) {
@@ -386,6 +422,11 @@ void TFanForm::Show_System_Counter(std::string_view count) {
   overview_->showCounter(qtext(count));
 }
 
+void TFanForm::Open_Chart_Tab(charts::ChartKind tab) {
+  loadCharts();
+  charts_->openSystemCharts(tab);
+}
+
 void TFanForm::closeEvent(QCloseEvent* event) {
   if (!wizard_->Form_Close_Query()) {
     event->ignore();
@@ -413,6 +454,10 @@ void TFanForm::reject() {
   // Escape answers "Main Menu" on the welcome screen and "Go Back" elsewhere.
   if (wizard_->formContent.Current() == wizard::kWelcomeScreen) {
     mainMenu_->click();
+    return;
+  }
+  if (content_->currentWidget() == charts_) {
+    if (charts_->GoBack) charts_->GoBack();
     return;
   }
   const int bar = wizard_->buttonBar.Current();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "wizard/EstimationWizard.h"
 
@@ -20,6 +21,7 @@ struct OpenOutcome;
 namespace korvane::gui {
 
 class CustomerPage;
+class ResultChartsView;
 class EnergyEstimationPage;
 class UtilityPage;
 class SystemEditorPanel;
@@ -58,6 +60,7 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   void Close_Wizard() override;
   void Focus_Project_Name() override;
   void Show_System_Counter(std::string_view count) override;
+  void Open_Chart_Tab(charts::ChartKind tab) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -71,6 +74,8 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   void connectSwitches();
   void run(const std::function<void()>& operation);
   void showTitles();
+  void showMainArea(int view);
+  void loadCharts();
   int titleType() const;
 
   EstimatorSession& session_;
@@ -86,6 +91,11 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   SystemEditorPanel* editor_ = nullptr;
   SystemsTreePanel* overview_ = nullptr;
   EnergyEstimationPage* estimation_ = nullptr;
+  ResultChartsView* charts_ = nullptr;
+  // The charts the chart view was last given, so that they are drawn anew
+  // only when a calculation changed them.
+  std::optional<charts::SystemCharts> chartsShown_;
+  std::optional<charts::ChartDescription> paybackShown_;
   std::array<QLabel*, wizard::kStepCount> titles_{};
   std::array<QLabel*, 2> welcomeSteps_{};
   QCheckBox* showIntroduction_ = nullptr;

@@ -54,6 +54,13 @@ bool wizardPictures(gui::MainWindow& window, EstimatorSession& session, shell::R
     wizard.Reload();
     ok &= save(wizard, dir, QStringLiteral("wizard-single-step-%1").arg(step));
   }
+  wizard.core().Select_Step(4);
+  for (charts::ChartKind kind : charts::kChartKinds) {
+    wizard.core().Show_System_Charts(kind);
+    wizard.Reload();
+    ok &= save(wizard, dir, QStringLiteral("wizard-chart-%1").arg(static_cast<int>(kind) + 1));
+  }
+  wizard.core().Chart_Go_Back();
   wizard.close();
 
   shell::SetUpMultiSystemProject(state);
@@ -85,6 +92,10 @@ bool wizardPictures(gui::MainWindow& window, EstimatorSession& session, shell::R
   wizard.Reload();
   ok &= save(wizard, dir, QStringLiteral("wizard-multi-system-calculation"));
   core.Go_Back();
+  core.Payback_Graph_Total_Project();
+  wizard.Reload();
+  ok &= save(wizard, dir, QStringLiteral("wizard-chart-project-payback"));
+  core.Chart_Go_Back();
   wizard.Reload();
   wizard.close();
   return ok;
