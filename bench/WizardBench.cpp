@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -11,6 +13,9 @@
 #include <string>
 
 #include "FullProject.h"
+#include "charts/SystemCharts.h"
+#include "gui/charts/ChartRenderer.h"
+#include "gui/charts/ResultChartsView.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/wizard/TFanForm.h"
 #include "shell/RunState.h"
@@ -92,6 +97,61 @@ void BM_StepChange250(benchmark::State& state) {
   if (plant.wizard().core().Step() < 3) state.SkipWithError("the step did not change");
 }
 BENCHMARK(BM_StepChange250)->Unit(benchmark::kMillisecond);
+
+// Step 4 of the 250-system project: another system chosen in "Defined
+// Systems", as the user does; it is recalculated and every label rewritten.
+void BM_SwitchSystemOnStep4_250(benchmark::State& state) {
+  OpenedPlant plant;
+  plant.wizard().core().Select_Step(4);
+  plant.wizard().Reload();
+  auto* list = plant.wizard().findChild<QComboBox*>(QStringLiteral("cboDefinedSystems"));
+  if (!list || list->count() != model::kMaxSystems) {
+    state.SkipWithError("no list of 250 systems");
+    return;
+  }
+  int entry = 0;
+  for (auto _ : state) {
+    entry = (entry + 7) % list->count();
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+  }
+}
+BENCHMARK(BM_SwitchSystemOnStep4_250)->Unit(benchmark::kMillisecond);
+
+// The six charts of a system described and drawn into the chart view, as
+// when the view is open and the system changes.
+void BM_RedrawSystemCharts(benchmark::State& state) {
+  FullProject full;
+  gui::ResultChartsView view;
+  view.resize(1000, 640);
+  view.show();
+  const model::ResultDisplay display;
+  int system = 1;
+  for (auto _ : state) {
+    system = system % model::kMaxSystems + 1;
+    const auto described = charts::buildSystemCharts(full.session.model.project, system, display);
+    view.loadSystemCharts(*described);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_RedrawSystemCharts)->Unit(benchmark::kMillisecond);
+
+// The six charts of a system described and painted into pictures, as the
+// report and the picture export do.
+void BM_SystemChartsToPictures(benchmark::State& state) {
+  FullProject full;
+  const model::ResultDisplay display;
+  int system = 1;
+  for (auto _ : state) {
+    system = system % model::kMaxSystems + 1;
+    const auto described = charts::buildSystemCharts(full.session.model.project, system, display);
+    for (const charts::ChartDescription& chart : described->charts) {
+      const QImage picture = gui::chartImage(chart, QSize(800, 500));
+      benchmark::DoNotOptimize(picture.constBits());
+    }
+  }
+}
+BENCHMARK(BM_SystemChartsToPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -250,8 +250,8 @@ TEST_F(ResultChartsViewTest, ControlsAndChartsAreNamedForScreenReaders) {
 
 TEST_F(ResultChartsViewTest, ValueMarksFollowShowValuesAndSurviveARecalculation) {
   view.loadSystemCharts(build());
-  QChart& power = chartOf("chtPowerRequired");
-  EXPECT_TRUE(valueMarkTexts(power).isEmpty()) << "\"None\" at first";
+  // Every change of a choice draws a new chart: asked for again each time.
+  EXPECT_TRUE(valueMarkTexts(chartOf("chtPowerRequired")).isEmpty()) << "\"None\" at first";
   auto* show = child<QComboBox>(view, "cboShowValues_PowerRequired");
   show->setCurrentIndex(1);  // "Drive"
   const auto marksOf = [](const Series& s) {
@@ -259,7 +259,8 @@ TEST_F(ResultChartsViewTest, ValueMarksFollowShowValuesAndSurviveARecalculation)
     for (const ChartPoint& p : s.points) texts << QString::fromStdString(s.valueFormat.text(p.y));
     return texts;
   };
-  EXPECT_EQ(valueMarkTexts(power), marksOf(build()[ChartKind::PowerRequired].series[1]));
+  EXPECT_EQ(valueMarkTexts(chartOf("chtPowerRequired")),
+            marksOf(build()[ChartKind::PowerRequired].series[1]));
 
   fan->Set_Quantity(2);  // a recalculation with other figures
   const charts::SystemCharts again = build();

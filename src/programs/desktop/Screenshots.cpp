@@ -101,10 +101,41 @@ bool wizardPictures(gui::MainWindow& window, EstimatorSession& session, shell::R
   return ok;
 }
 
+// The estimate of a project file as its customer would be shown it.
+bool projectPictures(gui::MainWindow& window, const QString& file, const QDir& dir) {
+  window.OpenWizard = [] {};
+  window.lifecycle().OpenProjectFile(file.toStdString());
+  gui::TFanForm& wizard = window.wizard();
+  wizard::EstimationWizard& core = wizard.core();
+  wizard.Prepare_Show();
+  wizard.show();
+  core.Start_Project();
+  core.Select_Step(4);
+  wizard.Reload();
+  bool ok = save(wizard, dir, QStringLiteral("project-step-4"));
+  for (const wizard::DefinedSystem& entry : core.Defined_Systems()) {
+    core.Choose_Defined_System(entry.system);
+    core.System_Calculation();
+    wizard.Reload();
+    ok &= save(wizard, dir, QStringLiteral("project-system-%1").arg(entry.system));
+    core.Show_System_Charts(charts::ChartKind::Payback);
+    wizard.Reload();
+    ok &= save(wizard, dir, QStringLiteral("project-system-%1-payback").arg(entry.system));
+    core.Chart_Go_Back();
+    core.Go_Back();
+  }
+  core.Payback_Graph_Total_Project();
+  wizard.Reload();
+  ok &= save(wizard, dir, QStringLiteral("project-payback"));
+  core.Chart_Go_Back();
+  wizard.close();
+  return ok;
+}
+
 }  // namespace
 
 bool TakeScreenshots(gui::MainWindow& window, EstimatorSession& session, shell::RunState& state,
-                     const QString& path) {
+                     const QString& path, const QString& project) {
   QDir dir(path);
   if (!dir.mkpath(QStringLiteral("."))) return false;
   bool ok = true;
@@ -175,6 +206,7 @@ bool TakeScreenshots(gui::MainWindow& window, EstimatorSession& session, shell::
   proxy.close();
 
   ok &= wizardPictures(window, session, state, dir);
+  if (!project.isEmpty()) ok &= projectPictures(window, project, dir);
   return ok;
 }
 

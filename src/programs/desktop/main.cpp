@@ -64,13 +64,15 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane-ese.svg")));
   QApplication::setDesktopFileName(QStringLiteral("korvane-ese"));
 
-  // Developer aids: "--screenshots DIR" saves every window as a picture,
+  // Developer aids: "--screenshots DIR [PROJECT]" saves every window as a picture,
   // "--quit-when-shown" ends as soon as the main window is up (start-up time).
   QStringList args = QApplication::arguments().mid(1);
   QString screenshotDir;
   bool quitWhenShown = false;
-  if (args.size() == 2 && args[0] == QStringLiteral("--screenshots")) {
+  QString screenshotProject;
+  if ((args.size() == 2 || args.size() == 3) && args[0] == QStringLiteral("--screenshots")) {
     screenshotDir = args[1];
+    if (args.size() == 3) screenshotProject = args[2];
     args.clear();
   } else if (args.size() == 1 && args[0] == QStringLiteral("--quit-when-shown")) {
     quitWhenShown = true;
@@ -109,7 +111,8 @@ int main(int argc, char* argv[]) {
     window.updates().MakeSettingsPrivate = [&store] { store.makePrivate(); };
     if (!screenshotDir.isEmpty()) {
       splash.close();
-      return korvane::desktop::TakeScreenshots(window, session, state, screenshotDir)
+      return korvane::desktop::TakeScreenshots(window, session, state, screenshotDir,
+                                               screenshotProject)
                  ? EXIT_SUCCESS
                  : EXIT_FAILURE;
     }
