@@ -58,6 +58,7 @@ enum HoursEntryView : int { kHoursDaysWeeks, kHoursPerYearView };
 struct DefinedSystem {
   std::string text;  // as the tree shows the system
   int system = 0;    // 1-based
+  bool operator==(const DefinedSystem&) const = default;
 };
 
 // Title of a step for the project type (0 one system, 1 several).

@@ -318,11 +318,16 @@ void EnergyEstimationPage::showView(int view) {
 void EnergyEstimationPage::load() {
   loading_ = true;
   projectName_->setText(qtext(wizard_.customer.Text(model::FieldValue::ProjectName)));
-  const std::vector<wizard::DefinedSystem> entries = wizard_.Defined_Systems();
-  definedSystems_->clear();
-  for (const wizard::DefinedSystem& e : entries) definedSystems_->addItem(qtext(e.text), e.system);
+  std::vector<wizard::DefinedSystem> entries = wizard_.Defined_Systems();
+  if (entries != listed_) {
+    definedSystems_->clear();
+    for (const wizard::DefinedSystem& e : entries) {
+      definedSystems_->addItem(qtext(e.text), e.system);
+    }
+    listed_ = std::move(entries);
+  }
   definedSystems_->setCurrentIndex(wizard_.Defined_Systems_Selected());
-  definedSystems_->setVisible(!entries.empty());
+  definedSystems_->setVisible(!listed_.empty());
   for (auto& [value, caption] : captionedBySlot_) {
     value->setAccessibleName(caption->text().isEmpty() ? value->accessibleDescription()
                                                        : caption->text());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "charts/ChartDescription.h"
+#include "wizard/EstimationWizard.h"
 #include "wizard/ResultLabels.h"
 
 class QComboBox;
@@ -59,6 +60,7 @@ class EnergyEstimationPage : public QWidget {
   QWidget* calculation_ = nullptr;
   QLabel* projectName_ = nullptr;
   QComboBox* definedSystems_ = nullptr;
+  std::vector<wizard::DefinedSystem> listed_;
   QWidget* overviewChartButtons_ = nullptr;
   QPushButton* projectPayback_ = nullptr;
   // Values captioned by another slot's text ("Flow Control:"), named after it.

@@ -100,16 +100,28 @@ bool isCaptionLine(const ResultLabel& line) {
   return false;
 }
 
+// The style loads an icon from its pictures each time it is asked; a tree of
+// 250 systems asks 250 times.
 QIcon treeIcon(int index) {
-  QStyle* style = QApplication::style();
+  static const std::array<QIcon, 3> icons = [] {
+    QStyle* style = QApplication::style();
+    return std::array<QIcon, 3>{style->standardIcon(QStyle::SP_DirHomeIcon),
+                                style->standardIcon(QStyle::SP_FileIcon),
+                                style->standardIcon(QStyle::SP_DirIcon)};
+  }();
   switch (index) {
     case wizard::kIconProject:
-      return style->standardIcon(QStyle::SP_DirHomeIcon);
+      return icons[0];
     case wizard::kIconSystem:
-      return style->standardIcon(QStyle::SP_FileIcon);
+      return icons[1];
     default:
-      return style->standardIcon(QStyle::SP_DirIcon);
+      return icons[2];
   }
+}
+
+void CollectNodes(TreeNode* node, std::vector<const TreeNode*>& order) {
+  order.push_back(node);
+  for (const auto& child : node->children) CollectNodes(child.get(), order);
 }
 
 }  // namespace
@@ -152,9 +164,26 @@ void SystemsTreeWidget::show(const wizard::TreeModel& model, bool force) {
   if (!force && model.Revision() == shownRevision_) return;
   shownRevision_ = model.Revision();
   showing_ = true;
-  clear();
-  nodes_.clear();
-  if (TreeNode* root = model.Root()) addItem(*root, nullptr);
+  std::vector<const TreeNode*> order;
+  if (TreeNode* root = model.Root()) CollectNodes(root, order);
+  if (force || order != shownOrder_) {
+    clear();
+    nodes_.clear();
+    if (TreeNode* root = model.Root()) addItem(*root, nullptr);
+    shownOrder_ = std::move(order);
+  } else {
+    // The same nodes in the same places: a new selection or new texts only,
+    // which need no new items.
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+      const TreeNode* node = nodeOf(*it);
+      const QString text = qtext(node->item.text);
+      if ((*it)->text(0) != text) {
+        (*it)->setText(0, text);
+        (*it)->setIcon(0, treeIcon(node->item.imageIndex));
+      }
+      (*it)->setExpanded(node->expanded || !(*it)->parent());
+    }
+  }
   for (QTreeWidgetItemIterator it(this); *it; ++it) {
     if (nodeOf(*it) == model.Selected()) setCurrentItem(*it);
   }

@@ -54,6 +54,8 @@ class SystemsTreeWidget : public QTreeWidget {
 
   std::unordered_map<const QTreeWidgetItem*, wizard::TreeNode*> nodes_;
   unsigned shownRevision_ = ~0U;
+  // The model's nodes in the order the items show them.
+  std::vector<const wizard::TreeNode*> shownOrder_;
   const wizard::TreeNode* dragSource_ = nullptr;
   bool showing_ = false;
 };
