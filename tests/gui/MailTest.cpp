@@ -3,11 +3,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "Fakes.h"
+#include "FindChild.h"
+#include "gui/report/EmailReportDialog.h"
 #include "gui/report/MailHandOff.h"
 #include "gui/report/ReportFiles.h"
+#include "report/ReportCommands.h"
 
 namespace korvane::gui {
 namespace {
@@ -82,6 +90,69 @@ TEST(ReportFiles, AttachmentsWaitInAPrivateFolderForAWeek) {
   EXPECT_FALSE(QFile::exists(old));
   EXPECT_TRUE(QFile::exists(recent));
   QDir(folder).removeRecursively();
+}
+
+class FakeMail : public MailHandOff {
+ public:
+  int send(const MailMessage& message) override {
+    sent.push_back(message);
+    return result;
+  }
+  std::vector<MailMessage> sent;
+  int result = 0;
+};
+
+TEST(EmailReportDialog, CreateHandsTheReportOverAndSaysWhatWentWrong) {
+  struct Case {
+    const char* what;
+    bool attachmentWritten;
+    int result;
+    MessageKind kind;  // of the one message shown
+    std::string message;
+  };
+  const Case cases[] = {
+      {"handed over", true, 0, MessageKind::Plain, ""},
+      {"cancelled in the mail program", true, 1, MessageKind::Plain, ""},
+      {"the mail program refused it", true, 17, MessageKind::Error,
+       "Error detected while sending mail [INVALID MESSAGE]"},
+      {"no mail program", true, -1, MessageKind::Information, std::string(report::kNoMailProgram)},
+      {"the export failed", false, 0, MessageKind::Warning, std::string(report::kEmailFailed)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeMail mail;
+    mail.result = c.result;
+    korvane::testing::FakeMessageSink messages;
+    EmailReportDialog dialog(mail, messages);
+    dialog.PrepareAttachment = [&] {
+      return c.attachmentWritten ? QStringLiteral("/tmp/x/Mill.pdf") : QString();
+    };
+    dialog.Prepare_Show(QStringLiteral("ann@example.com"));
+    dialog.show();
+    auto* to = korvane::testing::child<QLineEdit>(dialog, "edtEmailTo");
+    EXPECT_EQ(to->text(), "ann@example.com");
+    EXPECT_EQ(korvane::testing::child<QLineEdit>(dialog, "edtEmailSubject")->text(),
+              "Energy Savings Report");
+    QTest::keyClicks(korvane::testing::child<QPlainTextEdit>(dialog, "memEmailMessage"), "Hi");
+    korvane::testing::child<QPushButton>(dialog, "bibCreateEmail")->click();
+    EXPECT_FALSE(dialog.isVisible()) << "closes in every case";
+    if (c.attachmentWritten) {
+      ASSERT_EQ(mail.sent.size(), 1u);
+      EXPECT_EQ(mail.sent[0].to, "ann@example.com");
+      EXPECT_EQ(mail.sent[0].body, "Hi");
+      EXPECT_EQ(mail.sent[0].attachment, "/tmp/x/Mill.pdf");
+      EXPECT_EQ(dialog.status(), "OK");
+    } else {
+      EXPECT_TRUE(mail.sent.empty());
+    }
+    if (c.message.empty()) {
+      EXPECT_TRUE(messages.shown.empty());
+    } else {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].kind, c.kind);
+      EXPECT_EQ(messages.shown[0].text, c.message);
+    }
+  }
 }
 
 }  // namespace
