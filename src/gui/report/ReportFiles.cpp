@@ -18,7 +18,7 @@ constexpr QFileDevice::Permissions kOwnerOnly =
 QString Attachment_Folder() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   if (base.isEmpty()) return {};
-  const QString folder = QDir(base).filePath(QStringLiteral("attachments"));
+  QString folder = QDir(base).filePath(QStringLiteral("attachments"));
   if (!QDir().mkpath(folder)) return {};
   // An existing folder may have been made by someone else's umask: tighten it.
   if (!QFile::setPermissions(folder, kOwnerOnly)) return {};
