@@ -50,6 +50,8 @@ class ReportContent {
   // A named object of the template ("Co2Label", "Energy_Picture1"), compared
   // without case; unknown names leave the object as the template has it.
   virtual ObjectContent Object_Content(std::string_view name) = 0;
+  // An RTF copy of the report leaves out the object "Frame1".
+  virtual void Set_Rtf_Export(bool rtf) = 0;
 };
 
 }  // namespace korvane::report

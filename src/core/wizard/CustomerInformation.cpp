@@ -83,18 +83,22 @@ void CustomerInformation::Restore_Utility() {
   }
 }
 
-void CustomerInformation::Rebuild_Prepared_For() {
-  const projectfile::ProjectHeader& h = header_;
-  preparedFor_.clear();
+std::vector<std::string> Prepared_For_Lines(const projectfile::ProjectHeader& h) {
+  std::vector<std::string> lines;
   for (const std::string* line : {&h.contact, &h.title, &h.company, &h.address}) {
-    if (!line->empty()) preparedFor_.push_back(*line);
+    if (!line->empty()) lines.push_back(*line);
   }
   if (model::FeatureOff(model::NoStateField)) {
     // City, state and zip are typed as one text into the zip field then.
-    if (!h.zip.empty()) preparedFor_.push_back(h.zip);
+    if (!h.zip.empty()) lines.push_back(h.zip);
   } else if (!h.city.empty()) {
-    preparedFor_.push_back(h.city + ", " + h.state + " " + h.zip);
+    lines.push_back(h.city + ", " + h.state + " " + h.zip);
   }
+  return lines;
+}
+
+void CustomerInformation::Rebuild_Prepared_For() {
+  preparedFor_ = Prepared_For_Lines(header_);
 }
 
 }  // namespace korvane::wizard

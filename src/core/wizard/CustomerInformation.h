@@ -39,8 +39,7 @@ class CustomerInformation {
   // and the factory texts of its rates (and of the system editor's rebate).
   void Restore_Utility();
 
-  // The customer block of the report: contact, title, company and address
-  // when filled, then the location line.
+  // Prepared_For_Lines of the header, kept for the report.
   void Rebuild_Prepared_For();
   const std::vector<std::string>& Prepared_For() const { return preparedFor_; }
 
@@ -53,5 +52,9 @@ class CustomerInformation {
   model::ParameterCatalogue& catalogue_;
   std::vector<std::string> preparedFor_;
 };
+
+// The customer block of the report as step 1 stands: contact, title, company
+// and address when filled, then the location line.
+std::vector<std::string> Prepared_For_Lines(const projectfile::ProjectHeader& header);
 
 }  // namespace korvane::wizard

@@ -218,6 +218,35 @@ bool SystemEditor::Update_Record_System(int i) {
   return true;
 }
 
+std::vector<std::pair<int, double>> Record_Parameter_Values(const TVexEnergySystem& system,
+                                                            bool powerInKw) {
+  std::vector<std::pair<int, double>> values = {
+      {kPrmInstallCost, system.InstallCost()},
+      {kPrmDriveCost, system.DriveCost()},
+      {kPrmMinimumHead, system.MinimumHead()},
+      {kPrmDriveMotorEfficiency, system.DriveMotorEfficiency()},
+      {kPrmMotorEfficiency, system.MotorEfficiency()},
+      {kPrmMotorFla, system.MotorFla()},
+      {kPrmMotorPower, system.Get_Motor_Power(powerInKw)},
+      {kPrmQuantity, system.Quantity()},
+      {kPrmDaysPerWeek, system.DaysPerWeek()},
+      {kPrmHoursPerDay, system.HoursPerDay()},
+      {kPrmHoursPerYear, system.HoursPerYear()},
+      {kPrmWeeksPerYear, system.WeeksPerYear()},
+      {kPrmAlternateRate, system.AlternateRate()},
+      {kPrmDemandCharge, system.DemandCharge()},
+      {kPrmDemandRebate, system.DemandRebate()},
+      {kPrmUtilityIncentive, system.UtilityIncentive()},
+      {kPrmPowerIncentive, system.PowerIncentive()},
+      {kPrmEnergyRate, system.EnergyRate()},
+  };
+  for (int p = 1; p <= kPointCount; ++p) {
+    values.emplace_back(kPrmFirstFlowPercent + p - 1, system.FlowPercent(p));
+    values.emplace_back(kPrmFirstTimePercent + p - 1, system.TimePercent(p));
+  }
+  return values;
+}
+
 void SystemEditor::Transfer_Record_To_System(int i) {
   TVexEnergySystem* system = model_.project.Get_System(i);
   if (!system) return;
@@ -246,30 +275,8 @@ void SystemEditor::Transfer_Record_To_System(int i) {
   choices.voltageItem = system->VoltageClass();
   choices.hoursPerYear = system->HoursPerYearMode() == 1;
 
-  const std::pair<int, double> values[] = {
-      {kPrmInstallCost, system->InstallCost()},
-      {kPrmDriveCost, system->DriveCost()},
-      {kPrmMinimumHead, system->MinimumHead()},
-      {kPrmDriveMotorEfficiency, system->DriveMotorEfficiency()},
-      {kPrmMotorEfficiency, system->MotorEfficiency()},
-      {kPrmMotorFla, system->MotorFla()},
-      {kPrmMotorPower, system->Get_Motor_Power(model_.project.PowerInKw() != 0)},
-      {kPrmQuantity, system->Quantity()},
-      {kPrmDaysPerWeek, system->DaysPerWeek()},
-      {kPrmHoursPerDay, system->HoursPerDay()},
-      {kPrmHoursPerYear, system->HoursPerYear()},
-      {kPrmWeeksPerYear, system->WeeksPerYear()},
-      {kPrmAlternateRate, system->AlternateRate()},
-      {kPrmDemandCharge, system->DemandCharge()},
-      {kPrmDemandRebate, system->DemandRebate()},
-      {kPrmUtilityIncentive, system->UtilityIncentive()},
-      {kPrmPowerIncentive, system->PowerIncentive()},
-      {kPrmEnergyRate, system->EnergyRate()},
-  };
-  for (auto [n, v] : values) catalogue_.Set_Prm_Value(n, v);
-  for (int p = 1; p <= kPointCount; ++p) {
-    catalogue_.Set_Prm_Value(kPrmFirstFlowPercent + p - 1, system->FlowPercent(p));
-    catalogue_.Set_Prm_Value(kPrmFirstTimePercent + p - 1, system->TimePercent(p));
+  for (auto [n, v] : Record_Parameter_Values(*system, model_.project.PowerInKw() != 0)) {
+    catalogue_.Set_Prm_Value(n, v);
   }
   userOverride_ = system->UserOverride() != 0;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/ObjectState.h"
 #include "model/ParameterCatalogue.h"
@@ -14,7 +16,8 @@ class MessageSink;
 }
 namespace korvane::model {
 struct EnergyModel;
-}
+class TVexEnergySystem;
+}  // namespace korvane::model
 namespace korvane::projectfile {
 struct ProjectHeader;
 }
@@ -111,5 +114,10 @@ class SystemEditor {
   std::array<std::optional<std::string>, model::kParameterCount + 1> entered_;
   DutyCycleResult lastCheck_;
 };
+
+// The parameters the editor shows for a system, by number, as the record
+// holds them (the motor power in the unit shown).
+std::vector<std::pair<int, double>> Record_Parameter_Values(const model::TVexEnergySystem& system,
+                                                            bool powerInKw);
 
 }  // namespace korvane::wizard

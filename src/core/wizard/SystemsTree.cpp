@@ -227,6 +227,19 @@ bool SystemsTree::Drop(const TreeNode* source, const TreeNode* target) {
   return view_.Begin_Drag(source) && view_.Drop(target);
 }
 
+std::vector<int> Opened_Tree_Order(const model::TVexEnergyProjectAnalysis& project,
+                                   model::ProjectType projectType) {
+  if (projectType != model::ProjectType::MultiSystem) return {1};
+  std::vector<int> order;
+  for (model::ApplicationType type : model::kApplicationTypes) {
+    if (FeatureOff(kTypeCategories[static_cast<size_t>(model::ToNumber(type))].bit)) continue;
+    for (int i = 1; i <= project.SystemCount(); ++i) {
+      if (project.Get_System(i)->ApplicationType() == type) order.push_back(i);
+    }
+  }
+  return order;
+}
+
 std::vector<int> SystemsTree::ReportSystemOrder() {
   std::vector<int> order;
   if (state_.ProjectType != model::ProjectType::MultiSystem) {

@@ -131,4 +131,9 @@ class SystemsTree {
   OverviewTabs tabs_;
 };
 
+// The order a tree rebuilt from the project lists its systems in, as after
+// opening a file: the categories in their order, each by system number.
+std::vector<int> Opened_Tree_Order(const model::TVexEnergyProjectAnalysis& project,
+                                   model::ProjectType projectType);
+
 }  // namespace korvane::wizard
