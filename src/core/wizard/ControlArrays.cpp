@@ -1,13 +1,20 @@
 #include "wizard/ControlArrays.h"
 
+#include <array>
+
 #include "model/WizardFields.h"
 #include "platform/MessageSink.h"
 #include "platform/ProgramExit.h"
+#include "report/ReportOptions.h"
 #include "wizard/ResultLabels.h"
 
 namespace korvane::wizard {
 
 namespace {
+
+// Step 5's chart check boxes, in the order of the report's charts.
+constexpr std::array<std::string_view, report::kReportCharts.size()> kReportChartBoxes = {
+    "G1", "G2", "G3", "G4", "G5", "G6"};
 
 ControlKind KindOf(model::FieldKind kind) {
   switch (kind) {
@@ -37,6 +44,7 @@ std::vector<ControlName> Wizard_Control_Names() {
       names.push_back({label.name, ControlKind::Label});
     }
   }
+  for (std::string_view box : kReportChartBoxes) names.push_back({box, ControlKind::CheckBox});
   return names;
 }
 

@@ -22,8 +22,9 @@ struct ControlName {
 };
 
 // Every control the wizard reaches by its name in this run: the inputs of the
-// field table and the result labels of the step-3 overview, less the rows the
-// edition's switches take away (those are never built).
+// field table, the result labels of the step-3 overview and step 5's chart
+// boxes "G1" to "G6", less the rows the edition's switches take away (those
+// are never built).
 std::vector<ControlName> Wizard_Control_Names();
 
 // Checks that the window built every one of them with the right kind. One

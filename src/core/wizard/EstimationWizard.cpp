@@ -67,6 +67,7 @@ void EstimationWizard::Form_Show() {
   wizard.ReturnToStep4 = false;
   wizard.EditingExistingSystem = false;
   showIntroduction = settings::kIntroductionScreen.read(session_.store);
+  reportOptions = report::Load_Report_Options(session_.store);
   labels.Reset();
 
   mainArea.Show(kStepPages);
@@ -116,6 +117,7 @@ bool EstimationWizard::Form_Close_Query() {
 
 void EstimationWizard::Form_Close() {
   settings::kIntroductionScreen.write(session_.store, showIntroduction);
+  report::Save_Report_Options(session_.store, reportOptions);
   session_.values.introductionScreen = showIntroduction;
   wizard.WizardReady = false;
   resetStep3();
@@ -205,32 +207,61 @@ void EstimationWizard::pageChange() {
   setButtons();
 }
 
+void EstimationWizard::applyUtilityStep(TVexEnergySystem& system) {
+  // The utility step speaks for the whole project.
+  ParameterCatalogue& c = session_.catalogue;
+  for (int n : {kPrmAlternateRate, kPrmDemandCharge, kPrmDemandRebate, kPrmUtilityIncentive,
+                kPrmEnergyRate}) {
+    c.Initialize_Edit_ByIndex(n, 1);
+  }
+  auto value = [&](int n) { return static_cast<float>(c.Get_Prm_Value(n)); };
+  system.Set_AlternateRate(value(kPrmAlternateRate));
+  system.Set_DemandCharge(value(kPrmDemandCharge));
+  system.Set_DemandRebate(value(kPrmDemandRebate));
+  system.Set_DemandUnit(session_.header.demandUnit);
+  system.Set_IncentiveOneTime(session_.header.utilityIncentiveOneTime ? 1 : 0);
+  system.Set_EnergyRate(value(kPrmEnergyRate));
+  system.Set_UtilityIncentive(value(kPrmUtilityIncentive));
+}
+
 bool EstimationWizard::Calculate_Single_System(int i, int /*mode*/) {
   TVexEnergyProjectAnalysis& project = session_.model.project;
   TVexEnergySystem* system = i <= project.SystemCount() ? project.Get_System(i) : nullptr;
   if (!system) return false;
-  if (Multi_System()) {
-    // The utility step speaks for the whole project.
-    ParameterCatalogue& c = session_.catalogue;
-    for (int n : {kPrmAlternateRate, kPrmDemandCharge, kPrmDemandRebate, kPrmUtilityIncentive,
-                  kPrmEnergyRate}) {
-      c.Initialize_Edit_ByIndex(n, 1);
-    }
-    auto value = [&](int n) { return static_cast<float>(c.Get_Prm_Value(n)); };
-    system->Set_AlternateRate(value(kPrmAlternateRate));
-    system->Set_DemandCharge(value(kPrmDemandCharge));
-    system->Set_DemandRebate(value(kPrmDemandRebate));
-    system->Set_DemandUnit(session_.header.demandUnit);
-    system->Set_IncentiveOneTime(session_.header.utilityIncentiveOneTime ? 1 : 0);
-    system->Set_EnergyRate(value(kPrmEnergyRate));
-    system->Set_UtilityIncentive(value(kPrmUtilityIncentive));
-  }
+  if (Multi_System()) applyUtilityStep(*system);
   const preferences::DisplaySettings display = Display_Settings();
   if (!Write_System_Slots(project, i, display.results, labels)) return false;
   systemCharts_ = charts::buildSystemCharts(project, i, display.results);
   projectPayback_ =
       charts::buildProjectPaybackChart(project, session_.header.projectName, display.results);
   return true;
+}
+
+report::EnergyReportData EstimationWizard::Report_Data() {
+  TVexEnergyProjectAnalysis& project = session_.model.project;
+  report::EnergyReportData data(report::ReportSources{project, session_.catalogue, session_.header,
+                                                      session_.values, Display_Settings().results},
+                                ReportSystemOrder(), reportOptions);
+  if (Multi_System()) {
+    data.Prepare_System = [this, &project](int s) {
+      if (TVexEnergySystem* system = project.Get_System(s)) applyUtilityStep(*system);
+    };
+  }
+  return data;
+}
+
+void EstimationWizard::Report_Finished(int lastSystem) {
+  if (lastSystem < 1 || lastSystem > session_.model.project.SystemCount()) return;
+  if (Multi_System()) {
+    Choose_Defined_System(lastSystem);
+  } else {
+    Calculate_Single_System(lastSystem, 0);
+  }
+}
+
+void EstimationWizard::Print_From_Overview() {
+  Select_Step(kStepCount);
+  setButtons();
 }
 
 preferences::DisplaySettings EstimationWizard::Display_Settings() const {

@@ -7,6 +7,8 @@
 #include "charts/SystemCharts.h"
 #include "model/ResultSlots.h"
 #include "preferences/DisplaySettings.h"
+#include "report/EnergyReportData.h"
+#include "report/ReportOptions.h"
 #include "wizard/CustomerInformation.h"
 #include "wizard/SlotLabels.h"
 #include "wizard/SystemEditor.h"
@@ -79,6 +81,8 @@ class EstimationWizard {
   SystemsTree systems;
   SlotLabels labels;
   bool showIntroduction = true;
+  // Step 5's choices, loaded at every show and kept when the wizard closes.
+  report::ReportOptions reportOptions;
 
   ViewSwitch formContent{2};
   ViewSwitch mainArea{3};
@@ -157,6 +161,15 @@ class EstimationWizard {
   // counter and, for one system, the editor.
   void After_Project_Read(const OpenOutcome& opened);
   std::vector<int> ReportSystemOrder() { return systems.ReportSystemOrder(); }
+  // The report of step 5's choices over the systems in tree order; in a
+  // project of several systems each system gets the utility step's values
+  // before it is calculated for its pages, as on step 4.
+  report::EnergyReportData Report_Data();
+  // After a report the last system reported is the current one, on step 4
+  // and in the editor.
+  void Report_Finished(int lastSystem);
+  // The overview's "Print": step 5, where the window then prints.
+  void Print_From_Overview();
 
   const MainSystemDataRows& Main_Rows() const { return mainRows_; }
   // What the result texts show, from the preferences as they stand now.
@@ -170,6 +183,7 @@ class EstimationWizard {
   void showOverview();
   void refresh();
   void openEditorForCurrent();
+  void applyUtilityStep(model::TVexEnergySystem& system);
   int overviewOfProjectType() const;
 
   EstimatorSession& session_;

@@ -1,4 +1,5 @@
 #include "gui/shell/MainWindow.h"
+#include "gui/report/ReportFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,8 @@ void MainWindow::connectWizard(const std::function<void(const char*)>& help) {
     preferences_->Open(PreferencesDialog::kCarbonPage, state_.ProjectActive);
   };
   wizard_->ProjectNameChanged = [this] { Update_Status_Bar(); };
+  wizard_->SaveProject = [this] { lifecycle_.Save(); };
+  wizard_->SaveProjectAs = [this] { lifecycle_.Save_As(); };
   OpenWizard = [this] { wizard_->Open(); };
   lifecycle_.TreeOrder = [this] { return wizard_->core().ReportSystemOrder(); };
   lifecycle_.ProjectRead = [this](const OpenOutcome& opened) {
@@ -225,6 +228,8 @@ void MainWindow::First_Shown() {
   settings::kProgramPath.write(store, state_.ProgramFolder);
   settings::kProgramVersion.write(store, shell::kProgramVersion);
   lifecycle_.Load_Recent_Projects();
+  // E-mailed reports wait a week for the mail program, then go.
+  Remove_Old_Attachments(Attachment_Folder(), QDateTime::currentDateTime());
   session_.procedures.Load_OPT2();
   lifecycle_.RefreshRecentProjects();
   Update_Status_Bar();

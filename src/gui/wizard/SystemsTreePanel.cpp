@@ -316,10 +316,16 @@ QWidget* SystemsTreePanel::buildButtons() {
                            QStringLiteral("Remove a system from the active project"), bar);
   auto* calculate = NewButton(QStringLiteral("&System Calculation"), "bibStp3_ProjMgmt_SystCalc",
                               QStringLiteral("Show system calculations"), bar);
+  auto* print = NewButton(QStringLiteral("Print"), "bibStp3_ProjMgmt_Print",
+                          QStringLiteral("Print Project Report"), bar);
   grid->addWidget(add, 0, 0);
   grid->addWidget(edit, 0, 1);
   grid->addWidget(remove, 1, 0);
   grid->addWidget(calculate, 1, 1);
+  grid->addWidget(print, 2, 0);
+  connect(print, &QPushButton::clicked, this, [this] {
+    if (PrintReport) PrintReport();
+  });
   connect(add, &QPushButton::clicked, this,
           [this] { act([this] { wizard_.Add_System_Clicked(); }); });
   connect(edit, &QPushButton::clicked, this,

@@ -76,6 +76,8 @@ class SystemsTreePanel : public QWidget {
   std::function<void()> Changed;
   // "Customer Information" on the navigation tab.
   std::function<void()> ShowCustomerStep;
+  // "Print": the project's report, printed from step 5.
+  std::function<void()> PrintReport;
 
  private:
   struct MainRow {

@@ -16,9 +16,12 @@
 #include <algorithm>
 
 #include "gui/charts/ResultChartsView.h"
+#include "gui/report/MailHandOff.h"
+#include "gui/report/ReportRunner.h"
 #include "gui/wizard/CustomerPage.h"
 #include "gui/wizard/EnergyEstimationPage.h"
 #include "gui/wizard/FieldWidgets.h"
+#include "gui/wizard/FinalReportPage.h"
 #include "gui/wizard/SystemEditorPanel.h"
 #include "gui/wizard/SystemsTreePanel.h"
 #include "gui/wizard/UtilityPage.h"
@@ -76,7 +79,8 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
     : QDialog(parent),
       session_(session),
       state_(state),
-      wizard_(std::make_unique<EstimationWizard>(session, state, *this)) {
+      wizard_(std::make_unique<EstimationWizard>(session, state, *this)),
+      mail_(std::make_unique<XdgEmailHandOff>()) {
   setObjectName(QStringLiteral("FanForm"));
   setWindowTitle(qtext(kCaption));
   setModal(true);
@@ -112,9 +116,37 @@ TFanForm::TFanForm(EstimatorSession& session, shell::RunState& state, QWidget* p
     run([this] { wizard_->Select_Step(wizard_->Step()); });
   };
   overview_->ShowCustomerStep = [this] { run([this] { wizard_->Select_Step(1); }); };
+  connectReport();
   wizard::Initialize_Control_Arrays(
       [this](const wizard::ControlName& control) { return Resolves(*this, control); },
       session_.messages, session_.programExit);
+}
+
+void TFanForm::connectReport() {
+  reports_ = std::make_unique<ReportRunner>(session_, state_, *wizard_, *mail_, this);
+  reports_->ShowWait = [this](report::ReportCommand command, bool shown) {
+    report_->showWait(command, shown);
+  };
+  report_->RunCommand = [this](report::ReportCommand command) {
+    reports_->Run(command, report_->exportFormat());
+    Reload();
+  };
+  report_->EditReport = [this] {
+    if (!EditReportLayout) return;
+    EditReportLayout();
+    run([this] { wizard_->Select_Step(wizard_->Step()); });
+  };
+  report_->Save = [this] {
+    if (SaveProject) SaveProject();
+  };
+  report_->SaveAs = [this] {
+    if (SaveProjectAs) SaveProjectAs();
+  };
+  overview_->PrintReport = [this] {
+    run([this] { wizard_->Print_From_Overview(); });
+    reports_->Run(report::ReportCommand::Print);
+    Reload();
+  };
 }
 
 TFanForm::~TFanForm() {
@@ -192,14 +224,8 @@ QWidget* TFanForm::buildPages() {
   steps_->addTab(step3_, QString());
   estimation_ = new EnergyEstimationPage(*wizard_, steps_);
   steps_->addTab(estimation_, QString());
-  // Step 5 carries its title; its page comes with the report.
-  auto* report = new QWidget(steps_);
-  report->setObjectName(QStringLiteral("Step5"));
-  auto* reportLayout = new QVBoxLayout(report);
-  titles_[wizard::kStepCount - 1] = heading(QString(), report, 1.4);
-  reportLayout->addWidget(titles_[wizard::kStepCount - 1]);
-  reportLayout->addStretch();
-  steps_->addTab(report, QString());
+  report_ = new FinalReportPage(*wizard_, session_.messages, steps_);
+  steps_->addTab(report_, QString());
   column->addWidget(steps_, 1);
   column->addWidget(buildButtonBars());
   connect(steps_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -363,6 +389,7 @@ void TFanForm::Reload() {
   editor_->load();
   overview_->load();
   estimation_->load();
+  report_->load();
   // The charts are drawn while they are shown; hidden, they wait for the next showing.
   if (content_->currentWidget() == charts_) loadCharts();
   const QSignalBlocker block(showIntroduction_);

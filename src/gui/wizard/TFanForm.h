@@ -21,6 +21,9 @@ struct OpenOutcome;
 namespace korvane::gui {
 
 class CustomerPage;
+class FinalReportPage;
+class MailHandOff;
+class ReportRunner;
 class ResultChartsView;
 class EnergyEstimationPage;
 class UtilityPage;
@@ -54,6 +57,12 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   std::function<void()> EditCarbonFootprint;
   // The project name changed: the main window's status line follows.
   std::function<void()> ProjectNameChanged;
+  // Step 5's "Save" and "Save as...": the main window's.
+  std::function<void()> SaveProject;
+  std::function<void()> SaveProjectAs;
+
+  // View, print, export and e-mail of the report.
+  ReportRunner& reports() { return *reports_; }
 
   // WizardWindow
   void Show_Step(int step) override;
@@ -72,6 +81,7 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   QWidget* buildPages();
   QWidget* buildButtonBars();
   void connectSwitches();
+  void connectReport();
   void run(const std::function<void()>& operation);
   void showTitles();
   void showMainArea(int view);
@@ -81,6 +91,8 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   EstimatorSession& session_;
   shell::RunState& state_;
   std::unique_ptr<wizard::EstimationWizard> wizard_;
+  std::unique_ptr<MailHandOff> mail_;
+  std::unique_ptr<ReportRunner> reports_;
   QStackedWidget* content_ = nullptr;
   QWidget* welcome_ = nullptr;
   QWidget* pages_ = nullptr;
@@ -91,6 +103,7 @@ class TFanForm : public QDialog, public wizard::WizardWindow {
   SystemEditorPanel* editor_ = nullptr;
   SystemsTreePanel* overview_ = nullptr;
   EnergyEstimationPage* estimation_ = nullptr;
+  FinalReportPage* report_ = nullptr;
   ResultChartsView* charts_ = nullptr;
   // The charts the chart view was last given, so that they are drawn anew
   // only when a calculation changed them.

@@ -8,9 +8,13 @@
 #include <cstring>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "JsonWriter.h"
 #include "gui/platform/QSettingsStore.h"
 #include "gui/platform/QtText.h"
+#include "gui/report/ReportDocument.h"
+#include "gui/report/ReportExport.h"
 #include "model/ResultSlots.h"
 #include "platform/AlertSound.h"
 #include "platform/MessageSink.h"
@@ -18,9 +22,12 @@
 #include "platform/SettingsStore.h"
 #include "preferences/DisplaySettings.h"
 #include "projectfile/ProjectFileWriter.h"
+#include "report/EnergyReportData.h"
+#include "report/ReportCommands.h"
 #include "session/EstimatorSession.h"
 #include "shell/RunState.h"
 #include "text/NumberText.h"
+#include "wizard/SystemsTree.h"
 
 namespace korvane::cli {
 
@@ -41,6 +48,17 @@ constexpr const char* kHelpText =
     "  calc FILE [--json]    open the project and print every system's figures and the\n"
     "                        project totals (a table, or one JSON document with --json)\n"
     "  resave IN OUT         open IN and save it as OUT in the current file layout\n"
+    "  report FILE -o OUT    write the savings report of the project to OUT (PDF, RTF, HTML,\n"
+    "                        or one picture per page: GIF, BMP, JPG, TIF, named OUT-001 …)\n"
+    "\n"
+    "Report options (the desktop program's factory choices when absent):\n"
+    "  -o, --output OUT      the file to write\n"
+    "  --format FORMAT       pdf, rtf, html, gif, bmp, jpg or tif; else OUT's extension\n"
+    "  --summary-only        the summary page alone\n"
+    "  --no-system-data      leave out each system's data page\n"
+    "  --no-chart-pages      leave out each system's chart pages\n"
+    "  --charts LIST         the charts of the chart pages, comma-separated, in their order:\n"
+    "                        payback,duty-cycle,power,energy,co2,savings (all by default)\n"
     "\n"
     "Options:\n"
     "  --settings PATH       take the preferences from this settings file (never changed)\n"
@@ -87,8 +105,8 @@ class ExitAtOnce : public ProgramExit {
 
 constexpr std::string_view kProgramName = "korvane-ese-cli";
 constexpr const char* kUsageLine =
-    "Usage: korvane-ese-cli {check FILE | calc FILE [--json] | resave IN OUT} [--settings PATH] "
-    "[--locale NAME] (--help for more)";
+    "Usage: korvane-ese-cli {check FILE | calc FILE [--json] | resave IN OUT | report FILE -o OUT "
+    "[--format F]} [--settings PATH] [--locale NAME] (--help for more)";
 
 // The message the desktop program would show is always the last line; the
 // file and the system's reason, when there is one, stand before it.
@@ -398,9 +416,129 @@ int runResave(const BatchOptions& options) {
   return kOk;
 }
 
+// The format named by --format, else by OUT's extension.
+std::optional<gui::ExportFormat> reportFormat(const BatchOptions& options) {
+  const QString name = options.format ? QString::fromStdString(*options.format)
+                                      : QFileInfo(QString::fromStdString(options.output)).suffix();
+  return gui::Export_Format_Named(name);
+}
+
+// "report: system 3 of 250" on a terminal, rewritten in place.
+class TerminalProgress {
+ public:
+  TerminalProgress() : shown_(isatty(STDERR_FILENO) == 1) {}
+  ~TerminalProgress() {
+    if (shown_ && written_) std::cerr << '\n';
+  }
+  bool operator()(int done, int total) {
+    if (!shown_) return true;
+    std::cerr << "\r" << kProgramName << ": report: system " << std::min(done + 1, total) << " of "
+              << total << std::flush;
+    written_ = true;
+    return true;
+  }
+
+ private:
+  bool shown_;
+  bool written_ = false;
+};
+
+int runReport(const BatchOptions& options) {
+  OpenedProject opened(options);
+  if (auto failure = opened.open(options)) return reject(*failure);
+  EstimatorSession& s = opened.session();
+  warnAboutUtilityValues(s, opened.outcome());
+  const model::ResultDisplay display =
+      preferences::BuildDisplaySettings(s.values, s.model.project, s.procedures.numberFormat())
+          .results;
+  report::EnergyReportData data(
+      report::ReportSources{s.model.project, s.catalogue, s.header, s.values, display},
+      wizard::Opened_Tree_Order(s.model.project, s.header.projectType), options.report);
+  const std::string errorText = report::Command_Error_Text(report::ReportCommand::Export);
+  try {
+    gui::ReportDocument document(gui::ReportDocument::Shipped_Layout(), data);
+    TerminalProgress progress;
+    const gui::ExportResult result =
+        gui::Export_Report(document, *reportFormat(options), QString::fromStdString(options.output),
+                           [&progress](int done, int total) { return progress(done, total); });
+    if (!result.written) return reject(errorText, options.output, result.error.toStdString());
+    const int pages = document.pageCount();
+    std::printf("Wrote %s (%d page%s)\n", result.files.front().toLocal8Bit().constData(), pages,
+                pages == 1 ? "" : "s");
+  } catch (const std::exception& e) {
+    return reject(errorText, options.output, e.what());
+  }
+  return kOk;
+}
+
 // A usage error: what was wrong, then the usage line.
 std::nullopt_t usageError(const std::string& what) {
   std::cerr << kProgramName << ": " << what << '\n' << kUsageLine << '\n';
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// The words --charts takes, in the order of the chart pages.
+std::optional<report::ReportOptions> chartsNamed(const std::string& list,
+                                                 report::ReportOptions options,
+                                                 std::string& unknown) {
+  options.charts.fill(false);
+  size_t start = 0;
+  bool any = false;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string word = list.substr(start, comma - start);
+    bool found = false;
+    for (size_t i = 0; i < report::kReportCharts.size(); ++i) {
+      if (word == report::kReportCharts[i].name) options.charts[i] = found = true;
+    }
+    if (!found) {
+      unknown = word;
+      return std::nullopt;
+    }
+    any = true;
+    start = comma + 1;
+  }
+  if (!any) return std::nullopt;
+  return options;
+}
+
+// The options that take a value, and where it goes.
+std::string* valueOf(const std::string& option, BatchOptions& o, std::string& charts) {
+  if (option == "--settings") return &o.settingsPath.emplace();
+  if (option == "--locale") return &o.locale.emplace();
+  if (option == "--format") return &o.format.emplace();
+  if (option == "-o" || option == "--output") return &o.output;
+  if (option == "--charts") return &charts;
+  return nullptr;
+}
+
+bool reportOnly(const std::string& option) {
+  return option == "-o" || option == "--output" || option == "--format" || option == "--charts" ||
+         option == "--summary-only" || option == "--no-system-data" || option == "--no-chart-pages";
+}
+
+// What the report options given say; a usage error's text when they say nothing sensible.
+std::optional<std::string> checkReport(BatchOptions& options,
+                                       const std::optional<std::string>& charts) {
+  if (options.output.empty()) return std::string("report needs -o OUT");
+  if (charts) {
+    std::string unknown;
+    const auto chosen = chartsNamed(*charts, options.report, unknown);
+    if (!chosen)
+      return "unknown chart '" + unknown + "' (payback, duty-cycle, power, energy, co2, savings)";
+    options.report = *chosen;
+  }
+  if (!options.report.systemData && !options.report.chartPages) {
+    return std::string(report::kOneSectionNeeded);
+  }
+  if (!reportFormat(options)) {
+    return options.format ? "unknown format '" + *options.format + "'"
+                          : "cannot tell the format of '" + options.output + "'; give --format";
+  }
   return std::nullopt;
 }
 
@@ -410,6 +548,8 @@ std::optional<BatchOptions> ParseArguments(const std::vector<std::string>& args,
   done = false;
   BatchOptions options;
   std::vector<std::string> positional;
+  std::optional<std::string> charts;
+  bool reportOptions = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -422,11 +562,20 @@ std::optional<BatchOptions> ParseArguments(const std::vector<std::string>& args,
       done = true;
       return options;
     }
+    reportOptions = reportOptions || reportOnly(a);
+    std::string chartList;
     if (a == "--json") {
       options.json = true;
-    } else if (a == "--settings" || a == "--locale") {
+    } else if (a == "--summary-only") {
+      options.report.summaryOnly = true;
+    } else if (a == "--no-system-data") {
+      options.report.systemData = false;
+    } else if (a == "--no-chart-pages") {
+      options.report.chartPages = false;
+    } else if (std::string* value = valueOf(a, options, chartList)) {
       if (i + 1 >= args.size()) return usageError(a + " needs a value");
-      (a == "--settings" ? options.settingsPath : options.locale) = args[++i];
+      *value = args[++i];
+      if (a == "--charts") charts = chartList;
       if (a == "--locale" && !knownLocale(*options.locale)) {
         return usageError("unknown locale '" + *options.locale + "'");
       }
@@ -438,8 +587,10 @@ std::optional<BatchOptions> ParseArguments(const std::vector<std::string>& args,
   }
   if (positional.empty() || positional[0].empty()) return usageError("no command given");
   const std::string& command = positional[0];
-  const size_t wanted = command == "resave" ? 3 : (command == "check" || command == "calc") ? 2 : 0;
-  if (wanted == 0) return usageError("unknown command '" + command + "'");
+  const bool known =
+      command == "check" || command == "calc" || command == "resave" || command == "report";
+  if (!known) return usageError("unknown command '" + command + "'");
+  const size_t wanted = command == "resave" ? 3 : 2;
   if (positional.size() < wanted) {
     return usageError(wanted == 3 ? "resave needs IN and OUT" : command + " needs a FILE");
   }
@@ -447,15 +598,22 @@ std::optional<BatchOptions> ParseArguments(const std::vector<std::string>& args,
     return usageError("unexpected argument '" + positional[wanted] + "'");
   }
   if (options.json && command != "calc") return usageError("--json works with calc only");
+  if (reportOptions && command != "report") {
+    return usageError("-o, --format, --charts and the section options work with report only");
+  }
   options.command = command;
   options.input = positional[1];
   if (wanted == 3) options.output = positional[2];
+  if (command == "report") {
+    if (auto problem = checkReport(options, charts)) return usageError(*problem);
+  }
   return options;
 }
 
 int RunBatch(const BatchOptions& options) {
   if (options.command == "check") return runCheck(options);
   if (options.command == "calc") return runCalc(options);
+  if (options.command == "report") return runReport(options);
   return runResave(options);
 }
 
