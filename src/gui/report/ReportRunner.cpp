@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -164,7 +165,14 @@ void ReportRunner::preview(ReportDocument& document) {
     view->setZoomFactor(1.0);
   }
   dialog.resize(1000, 800);
-  dialog.exec();
+  // Shown at once: the pages are drawn while it comes up.
+  dialog.open();
+  if (PreviewOpened) PreviewOpened(dialog);
+  if (dialog.isVisible()) {
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
 }
 
 void ReportRunner::print(ReportDocument& document) {

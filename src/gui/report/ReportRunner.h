@@ -7,6 +7,7 @@
 #include "gui/report/ReportExport.h"
 #include "report/ReportCommands.h"
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -47,6 +48,8 @@ class ReportRunner {
   std::function<bool(QPrinter& printer)> ChoosePrinter;
   // The preview window over the document.
   std::function<void(ReportDocument& document)> ShowPreview;
+  // Told once the preview window is up (tests and pictures look at it, then close it).
+  std::function<void(QDialog& preview)> PreviewOpened;
   // Opens a written file in the program the desktop has for it (RTF).
   std::function<void(const QString& path)> OpenFile;
   // Shows or hides the "Please wait preparing report...." line of a command.

@@ -7,6 +7,8 @@
 
 #include "gui/calculators/FormulaDialog.h"
 #include "gui/preferences/PreferencesDialog.h"
+#include "gui/report/EmailReportDialog.h"
+#include "gui/report/ReportRunner.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/CompanyLogoDialog.h"
 #include "gui/shell/MainWindow.h"
@@ -54,6 +56,18 @@ bool wizardPictures(gui::MainWindow& window, EstimatorSession& session, shell::R
     wizard.Reload();
     ok &= save(wizard, dir, QStringLiteral("wizard-single-step-%1").arg(step));
   }
+  gui::EmailReportDialog& email = wizard.reports().emailDialog();
+  email.Prepare_Show(QStringLiteral("maria.lopez@example.com"));
+  email.show();
+  ok &= save(email, dir, QStringLiteral("email-report"));
+  email.hide();
+  wizard.reports().PreviewOpened = [&](QDialog& preview) {
+    QApplication::processEvents();
+    ok &= save(preview, dir, QStringLiteral("report-preview"));
+    preview.accept();
+  };
+  wizard.reports().Run(report::ReportCommand::Preview);
+  wizard.reports().PreviewOpened = nullptr;
   wizard.core().Select_Step(4);
   for (charts::ChartKind kind : charts::kChartKinds) {
     wizard.core().Show_System_Charts(kind);
