@@ -215,10 +215,17 @@ ExportResult Export_Report(ReportDocument& document, ExportFormat format, const 
       outcome = writePdf(document, stage.path(name), title, progress);
       files << name;
       break;
-    case ExportFormat::Rtf:
+    case ExportFormat::Rtf: {
+      // The RTF copy leaves out what the report data says it must, whatever happens.
+      struct RtfExport {
+        report::ReportContent& content;
+        ~RtfExport() { content.Set_Rtf_Export(false); }
+      } rtf{document.content()};
+      rtf.content.Set_Rtf_Export(true);
       outcome = Write_Rtf(document, stage.path(name), progress);
       files << name;
       break;
+    }
     case ExportFormat::Html:
       outcome = Write_Html(document, stage.folder(), target.completeBaseName(), progress, files);
       break;

@@ -202,13 +202,6 @@ void ReportRunner::exportReport(ReportDocument& document, int exportFormat) {
   QString path = ChooseExportFile(proposed, format);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + Export_Extension(format);
-  struct RtfFlag {
-    report::ReportContent* content;
-    ~RtfFlag() {
-      if (content) content->Set_Rtf_Export(false);
-    }
-  } rtf{format == ExportFormat::Rtf ? &document.content() : nullptr};
-  if (rtf.content) rtf.content->Set_Rtf_Export(true);
   ExportResult result;
   withProgress(document, [&](const ReportProgress& step) {
     result = Export_Report(document, format, path, step);
