@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR ?= Ninja
 
-.PHONY: deps configure build test run startup-time release bench fuzz fuzz-smoke format clean
+.PHONY: deps configure build test run startup-time release bench report-time package check-package \
+	fuzz fuzz-smoke format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -50,6 +51,19 @@ release: deps
 	cmake -S . -B $(BENCH_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKORVANE_SANITIZE=OFF \
 	  -DKORVANE_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+# The Debian package of the optimised build, in $(BENCH_DIR).
+package: release
+	cd $(BENCH_DIR) && cpack -G DEB
+
+# Installs the package as a user would, checks the desktop integration, the
+# manual pages and a run of the whole program, and removes it again (root).
+check-package: package
+	bash scripts/check-package $(BENCH_DIR)/korvane-ese_0.01.00_$(shell dpkg --print-architecture).deb
+
+# Medians of five full PDF reports of the 250-system example (1,001 pages).
+report-time: release
+	bash scripts/report-time $(BENCH_DIR)/bin/korvane-ese-cli
 
 bench: release
 	$(BENCH_DIR)/bin/korvane-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   qtkeychain-qt6-dev qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-  libgif-dev fonts-liberation2
+  libgif-dev fonts-liberation2 time
+  lintian appstream desktop-file-utils libfile-mimeinfo-perl dpkg-dev man-db
   xvfb xauth poppler-utils fonts-dejavu-core xdg-utils
 )
 

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "Screenshots.h"
+#include "SmokeRun.h"
 #include "gui/platform/QSettingsStore.h"
 #include "gui/platform/QtPlatform.h"
 #include "gui/shell/AboutDialog.h"
@@ -65,14 +66,20 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("korvane-ese"));
 
   // Developer aids: "--screenshots DIR [PROJECT]" saves every window as a picture,
-  // "--quit-when-shown" ends as soon as the main window is up (start-up time).
+  // "--quit-when-shown" ends as soon as the main window is up (start-up time),
+  // "--smoke-report PDF PROJECT" walks a project to its PDF report (CI).
   QStringList args = QApplication::arguments().mid(1);
   QString screenshotDir;
   bool quitWhenShown = false;
   QString screenshotProject;
+  QString smokePdf;
   if ((args.size() == 2 || args.size() == 3) && args[0] == QStringLiteral("--screenshots")) {
     screenshotDir = args[1];
     if (args.size() == 3) screenshotProject = args[2];
+    args.clear();
+  } else if (args.size() == 3 && args[0] == QStringLiteral("--smoke-report")) {
+    smokePdf = args[1];
+    screenshotProject = args[2];
     args.clear();
   } else if (args.size() == 1 && args[0] == QStringLiteral("--quit-when-shown")) {
     quitWhenShown = true;
@@ -115,6 +122,11 @@ int main(int argc, char* argv[]) {
                                                screenshotProject)
                  ? EXIT_SUCCESS
                  : EXIT_FAILURE;
+    }
+    if (!smokePdf.isEmpty()) {
+      splash.close();
+      return korvane::desktop::SmokeRun(window, screenshotProject, smokePdf) ? EXIT_SUCCESS
+                                                                             : EXIT_FAILURE;
     }
     window.show();
     if (quitWhenShown) QTimer::singleShot(0, &app, &QApplication::quit);
