@@ -23,7 +23,7 @@ namespace {
 // A stand-in for xdg-email: writes its arguments, one a line, and exits with
 // the code it was made with.
 QString fakeMailProgram(const QTemporaryDir& dir, int exitCode) {
-  const QString path = dir.filePath(QStringLiteral("fake-xdg-email"));
+  QString path = dir.filePath(QStringLiteral("fake-xdg-email"));
   QFile script(path);
   EXPECT_TRUE(script.open(QIODevice::WriteOnly));
   script.write(

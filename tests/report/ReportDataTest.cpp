@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,8 +26,9 @@ ReportOptions onlyCharts(std::initializer_list<size_t> chosen) {
 }
 
 std::vector<PageDesign> designs(const std::vector<ReportPage>& pages) {
-  std::vector<PageDesign> out;
-  for (const ReportPage& p : pages) out.push_back(p.design);
+  std::vector<PageDesign> out(pages.size());
+  std::transform(pages.begin(), pages.end(), out.begin(),
+                 [](const ReportPage& p) { return p.design; });
   return out;
 }
 
