@@ -28,6 +28,25 @@ struct MapFree {
   void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
+void snapToPaperAndInk(ColorMapObject& map, int used) {
+  const auto nearest = [&](int r, int g, int b) {
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < used; ++i) {
+      const GifColorType& c = map.Colors[i];
+      const long d = long{c.Red - r} * (c.Red - r) + long{c.Green - g} * (c.Green - g) +
+                     long{c.Blue - b} * (c.Blue - b);
+      if (bestDistance < 0 || d < bestDistance) {
+        best = i;
+        bestDistance = d;
+      }
+    }
+    return best;
+  };
+  map.Colors[nearest(255, 255, 255)] = GifColorType{255, 255, 255};
+  map.Colors[nearest(0, 0, 0)] = GifColorType{0, 0, 0};
+}
+
 }  // namespace
 
 bool Write_Gif(const QImage& image, const QString& path) {
@@ -53,6 +72,9 @@ bool Write_Gif(const QImage& image, const QString& path) {
                         indexes.data(), map->Colors) == GIF_ERROR) {
     return false;
   }
+  // A page is mostly paper and ink: the colours that stand for them are made
+  // exactly white and black again, which the averaging of the reduction blurs.
+  snapToPaperAndInk(*map, colours);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   int error = 0;
