@@ -218,7 +218,6 @@ void FinalReportPage::sectionToggled(report::ReportSection section) {
   if (const auto message = report::keepOneSection(o, section)) {
     systemData_->setChecked(o.systemData);
     chartPages_->setChecked(o.chartPages);
-    store();
     messages_.information(*message);
   }
   store();
