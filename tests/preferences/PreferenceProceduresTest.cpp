@@ -86,6 +86,8 @@ TEST_F(PreferencesTest, ConfirmedChoicesSurviveARestart) {
   controls.field("CfpLbs").setText("0.250");
   controls.customTitles[0] = "Bypass damper";
   controls.field("VfdE100").setText("95.0");
+  controls.preparedBy = "A. Engineer\nApplication Engineer";
+  controls.companyInformation = "Northside Drive Services";
   EXPECT_TRUE(session.procedures.Save_Opt());
 
   korvane::testing::FakeMessageSink messages2;
@@ -100,6 +102,9 @@ TEST_F(PreferencesTest, ConfirmedChoicesSurviveARestart) {
   EXPECT_EQ(restarted.values.co2Description, "Biogas");
   EXPECT_EQ(restarted.values.customTitles[0], "Bypass damper");
   EXPECT_EQ(restarted.model.project.Get_Curve(3, 1, 1), 95);
+  // The report's header texts, as the report prints them.
+  EXPECT_EQ(restarted.values.preparedBy, "A. Engineer\nApplication Engineer");
+  EXPECT_EQ(restarted.values.companyInformation, "Northside Drive Services");
 }
 
 TEST_F(PreferencesTest, OnlyResultSettingsMarkTheProjectModified) {

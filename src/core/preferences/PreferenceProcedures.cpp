@@ -123,6 +123,10 @@ void PreferenceProcedures::readReportTexts() {
 void PreferenceProcedures::readUserTexts() {
   controls_.preparedBy = settings::kPreparedBy.read(store_);
   controls_.companyInformation = settings::kCompanyInformation.read(store_);
+  // The report prints these from the first start on, not only once the
+  // dialog's Ok has been pressed in this run.
+  values_.preparedBy = controls_.preparedBy;
+  values_.companyInformation = controls_.companyInformation;
 }
 
 void PreferenceProcedures::readCustomCurrency() {
