@@ -169,6 +169,12 @@ class OpenedProject {
 
   EstimatorSession& session() { return session_; }
   const OpenOutcome& outcome() const { return outcome_; }
+  // What the result texts show, from the preferences the project was opened with.
+  model::ResultDisplay display() const {
+    return preferences::BuildDisplaySettings(session_.values, session_.model.project,
+                                             session_.procedures.numberFormat())
+        .results;
+  }
   BatchMessages& messages() { return messages_; }
 
  private:
@@ -390,9 +396,7 @@ int runCalc(const BatchOptions& options) {
   if (auto failure = opened.open(options)) return reject(*failure);
   EstimatorSession& s = opened.session();
   warnAboutUtilityValues(s, opened.outcome());
-  const model::ResultDisplay display =
-      preferences::BuildDisplaySettings(s.values, s.model.project, s.procedures.numberFormat())
-          .results;
+  const model::ResultDisplay display = opened.display();
   if (options.json) {
     writeJson(s, display);
   } else {
@@ -448,15 +452,13 @@ int runReport(const BatchOptions& options) {
   if (auto failure = opened.open(options)) return reject(*failure);
   EstimatorSession& s = opened.session();
   warnAboutUtilityValues(s, opened.outcome());
-  const model::ResultDisplay display =
-      preferences::BuildDisplaySettings(s.values, s.model.project, s.procedures.numberFormat())
-          .results;
   report::EnergyReportData data(
-      report::ReportSources{s.model.project, s.catalogue, s.header, s.values, display},
+      report::ReportSources{s.model.project, s.catalogue, s.header, s.values, opened.display()},
       wizard::Opened_Tree_Order(s.model.project, s.header.projectType), options.report);
   const std::string errorText = report::Command_Error_Text(report::ReportCommand::Export);
   try {
     gui::ReportDocument document(gui::ReportDocument::Shipped_Layout(), data);
+    document.title = gui::toQString(s.header.projectName);
     TerminalProgress progress;
     const gui::ExportResult result =
         gui::Export_Report(document, *reportFormat(options), QString::fromStdString(options.output),
