@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,6 +217,45 @@ TEST_F(ReportTest, ACancelledOrFailedExportLeavesNothingAndReplacesNothing) {
       Export_Report(document, ExportFormat::Pdf, earlier + QStringLiteral("/report.pdf"));
   EXPECT_FALSE(failed.written);
   EXPECT_FALSE(failed.error.isEmpty());
+
+  // A folder where the file should go is never replaced by it.
+  const QString taken = folder.filePath(QStringLiteral("taken.pdf"));
+  ASSERT_TRUE(QDir().mkpath(taken + QStringLiteral("/inside")));
+  const ExportResult refused = Export_Report(document, ExportFormat::Pdf, taken);
+  EXPECT_FALSE(refused.written);
+  EXPECT_TRUE(QFileInfo(taken + QStringLiteral("/inside")).isDir());
+}
+
+TEST_F(ReportTest, AWriteThatFailsPartWayKeepsTheEarlierCopy) {
+  open("plant-survey.ESEProj");
+  for (ExportFormat format :
+       {ExportFormat::Pdf, ExportFormat::Rtf, ExportFormat::Gif, ExportFormat::Tiff}) {
+    SCOPED_TRACE(Export_Extension(format).toStdString());
+    const QString path = folder.filePath(QStringLiteral("plant.") + Export_Extension(format));
+    const QString earlier = Writes_Page_Pictures(format) ? Page_Picture_Path(path, 1) : path;
+    {
+      QFile file(earlier);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the earlier copy");
+    }
+    report::EnergyReportData content = data();
+    ReportDocument document(ReportDocument::Shipped_Layout(), content);
+    // A file-size limit makes the writes fail part-way, as a full disk does.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 20000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ExportResult result = Export_Report(document, format, path);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(bytesOf(earlier), "the earlier copy");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(earlier).fileName()});
+    QFile::remove(earlier);
+  }
 }
 
 TEST_F(ReportTest, ALogoThatCannotBeReadIsLeftOutAndTheReportGoesOn) {

@@ -23,16 +23,21 @@ namespace {
 struct FormatInfo {
   ExportFormat format;
   const char* extension;
-  const char* writer;  // Qt's image format; empty for the others
+  const char* writer;   // Qt's image format; empty for the others
+  const char* caption;  // in step 5's list
+  const char* filter;   // of the file dialog
 };
 constexpr std::array<FormatInfo, kExportFormatCount> kFormats = {{
-    {ExportFormat::Pdf, "pdf", ""},
-    {ExportFormat::Rtf, "rtf", ""},
-    {ExportFormat::Html, "html", ""},
-    {ExportFormat::Gif, "gif", ""},
-    {ExportFormat::Bmp, "bmp", "bmp"},
-    {ExportFormat::Jpeg, "jpg", "jpeg"},
-    {ExportFormat::Tiff, "tif", "tiff"},
+    {ExportFormat::Pdf, "pdf", "", "PDF File (Adobe Acrobat Reader)", "PDF File (*.pdf)"},
+    {ExportFormat::Rtf, "rtf", "", "RTF (MS-Word)", "RTF File (*.rtf)"},
+    {ExportFormat::Html, "html", "", "HTML File (Web Browser)", "HTML File (*.html *.htm)"},
+    {ExportFormat::Gif, "gif", "", "GIF (Graphics Program)", "GIF Picture, one per page (*.gif)"},
+    {ExportFormat::Bmp, "bmp", "bmp", "BMP (Graphics Program)",
+     "BMP Picture, one per page (*.bmp)"},
+    {ExportFormat::Jpeg, "jpg", "jpeg", "JPG (Graphics Program)",
+     "JPEG Picture, one per page (*.jpg *.jpeg)"},
+    {ExportFormat::Tiff, "tif", "tiff", "TIF (Graphics Program)",
+     "TIFF Picture, one per page (*.tif *.tiff)"},
 }};
 
 const FormatInfo& infoOf(ExportFormat format) {
@@ -54,25 +59,79 @@ class StagedFiles {
   QString path(const QString& name) const { return stage_.filePath(name); }
   QString folder() const { return stage_.path(); }
 
-  // Moves the staged names into the folder, replacing what is there.
+  // Moves the staged names into the folder. Nothing is touched unless every
+  // one can take its place: a file replaces only a file, a folder only a
+  // folder (the pictures of an earlier HTML copy). The earlier copies step
+  // aside into the stage first and come back if a move fails.
   bool commit(const QStringList& names, QString& error) {
     for (const QString& name : names) {
-      const QString target = QDir(folder_).filePath(name);
-      const QFileInfo existing(target);
-      if (existing.isDir() && !existing.isSymLink()) QDir(target).removeRecursively();
-      const QByteArray from = QFile::encodeName(path(name));
-      const QByteArray to = QFile::encodeName(target);
-      if (std::rename(from.constData(), to.constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+      const QFileInfo target(QDir(folder_).filePath(name));
+      const bool folder = QFileInfo(path(name)).isDir();
+      if ((target.exists() || target.isSymLink()) && target.isDir() != folder) {
+        error = QString::fromLocal8Bit(std::strerror(target.isDir() ? EISDIR : ENOTDIR));
         return false;
       }
     }
-    return true;
+    const QString earlier = path(QStringLiteral("earlier"));
+    if (!QDir().mkdir(earlier)) {
+      error = QString::fromLocal8Bit(std::strerror(errno));
+      return false;
+    }
+    QStringList setAside, movedIn;
+    bool done = true;
+    for (const QString& name : names) {
+      const QString target = QDir(folder_).filePath(name);
+      if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) continue;
+      if (!(done = move(target, QDir(earlier).filePath(name), error))) break;
+      setAside << name;
+    }
+    for (const QString& name : names) {
+      if (!done) break;
+      if (!(done = move(path(name), QDir(folder_).filePath(name), error))) break;
+      movedIn << name;
+    }
+    if (done) return true;
+    QString ignored;
+    for (const QString& name : movedIn) move(QDir(folder_).filePath(name), path(name), ignored);
+    for (const QString& name : setAside) {
+      move(QDir(earlier).filePath(name), QDir(folder_).filePath(name), ignored);
+    }
+    return false;
   }
 
  private:
+  static bool move(const QString& from, const QString& to, QString& error) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+      return true;
+    }
+    error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+
   QString folder_;
   QTemporaryDir stage_;
+};
+
+// A file that remembers any write that failed (a full disk), even when the
+// writer using it closes it or clears its error afterwards.
+class CheckedFile : public QFile {
+ public:
+  using QFile::QFile;
+  bool failed() const { return failed_ || error() != QFileDevice::NoError; }
+  void close() override {
+    if (isOpen() && (!flush() || error() != QFileDevice::NoError)) failed_ = true;
+    QFile::close();
+  }
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    const qint64 written = QFile::writeData(data, length);
+    if (written != length || error() != QFileDevice::NoError) failed_ = true;
+    return written;
+  }
+
+ private:
+  bool failed_ = false;
 };
 
 QByteArray xmpMetadata(const QString& title) {
@@ -101,7 +160,10 @@ bool step(const ReportProgress& progress, ReportDocument& document, int index) {
 
 WriteOutcome writePdf(ReportDocument& document, const QString& path, const QString& title,
                       const ReportProgress& progress) {
-  QPdfWriter pdf(path);
+  // Through a file of its own, so that a write that fails (a full disk) is seen.
+  CheckedFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return WriteOutcome::Failed;
+  QPdfWriter pdf(&file);
   pdf.setTitle(title);
   pdf.setCreator(QStringLiteral("KORVANE Energy Savings Estimator"));
   pdf.setDocumentXmpMetadata(xmpMetadata(title));
@@ -120,7 +182,9 @@ WriteOutcome writePdf(ReportDocument& document, const QString& path, const QStri
     if (i > 0 && !pdf.newPage()) return WriteOutcome::Failed;
     document.paint(document.place(i), painter);
   }
-  return painter.end() ? WriteOutcome::Written : WriteOutcome::Failed;
+  const bool ended = painter.end();
+  file.close();
+  return ended && !file.failed() ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 WriteOutcome writePictures(ReportDocument& document, ExportFormat format, const QString& folder,
@@ -135,12 +199,13 @@ WriteOutcome writePictures(ReportDocument& document, ExportFormat format, const 
     if (format == ExportFormat::Gif) {
       written = Write_Gif(image, file);
     } else {
-      QImageWriter writer(file, infoOf(format).writer);
+      CheckedFile out(file);
+      QImageWriter writer(&out, infoOf(format).writer);
       if (format == ExportFormat::Jpeg) writer.setQuality(90);
       if (format == ExportFormat::Tiff) writer.setCompression(1);
-      written = writer.write(format == ExportFormat::Jpeg || format == ExportFormat::Bmp
-                                 ? image.convertToFormat(QImage::Format_RGB32)
-                                 : image);
+      written = out.open(QIODevice::WriteOnly) && writer.write(image);
+      out.close();
+      written = written && !out.failed();
     }
     if (!written) return WriteOutcome::Failed;
     files << name;
@@ -152,6 +217,19 @@ WriteOutcome writePictures(ReportDocument& document, ExportFormat format, const 
 
 QString Export_Extension(ExportFormat format) {
   return QString::fromLatin1(infoOf(format).extension);
+}
+
+QString Export_Caption(ExportFormat format) {
+  return QString::fromLatin1(infoOf(format).caption);
+}
+
+QString Export_Filter(ExportFormat format) {
+  return QString::fromLatin1(infoOf(format).filter);
+}
+
+QString Export_Path(const QString& path, ExportFormat format) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QLatin1Char('.') + Export_Extension(format);
 }
 
 std::optional<ExportFormat> Export_Format_Named(const QString& name) {
@@ -251,21 +329,22 @@ ExportResult Export_Report(ReportDocument& document, ExportFormat format, const 
   return result;
 }
 
-bool Print_Report(ReportDocument& document, QPrinter& printer, const ReportProgress& progress) {
+WriteOutcome Print_Report(ReportDocument& document, QPrinter& printer,
+                          const ReportProgress& progress) {
   printer.setFullPage(true);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&printer)) return WriteOutcome::Failed;
   for (int i = 0; i < document.pageCount(); ++i) {
     if (!step(progress, document, i)) {
       printer.abort();
       painter.end();
-      return false;
+      return WriteOutcome::Cancelled;
     }
-    if (i > 0 && !printer.newPage()) return false;
+    if (i > 0 && !printer.newPage()) return WriteOutcome::Failed;
     document.paint(document.place(i), painter);
   }
   if (progress) progress(document.recordCount(), document.recordCount());
-  return painter.end();
+  return painter.end() ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 }  // namespace korvane::gui

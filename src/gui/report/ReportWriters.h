@@ -10,8 +10,6 @@
 
 namespace korvane::gui {
 
-enum class WriteOutcome { Written, Cancelled, Failed };
-
 // NAME.html in folder, its pictures in NAME_files beside it. files gets the
 // names written, relative to folder.
 WriteOutcome Write_Html(ReportDocument& document, const QString& folder, const QString& name,
