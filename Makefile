@@ -59,7 +59,7 @@ package: release
 # Installs the package as a user would, checks the desktop integration, the
 # manual pages and a run of the whole program, and removes it again (root).
 check-package: package
-	bash scripts/check-package $(BENCH_DIR)/korvane-ese_0.01.00_$(shell dpkg --print-architecture).deb
+	bash scripts/check-package $(BENCH_DIR)/korvane-ese_*_$(shell dpkg --print-architecture).deb
 
 # Medians of five full PDF reports of the 250-system example (1,001 pages).
 report-time: release

@@ -190,12 +190,9 @@ std::string EnergyReportData::incentiveWithUnit() const {
 }
 
 long EnergyReportData::annualHours() const {
-  const model::TVexEnergySystem* s = system();
-  if (!s) return 0;
-  if (s->HoursPerYearMode() == 1) return s->HoursPerYear();
-  const long product = long{s->HoursPerDay()} * s->DaysPerWeek() * s->WeeksPerYear();
-  // 24 hours, 7 days and 52 weeks make a whole year.
-  return product == 8736 ? 8760 : product;
+  const model::TVexEnergySystemAnalysis* s =
+      system() ? sources_.project.Get_System(currentSystem_) : nullptr;
+  return s ? s->Annual_Hours() : 0;
 }
 
 std::optional<std::string> EnergyReportData::hoursField(std::string_view name) const {

@@ -38,6 +38,10 @@ std::string Default_Report_File_Name(std::string_view projectFileName) {
   return stem.empty() ? std::string(kDefaultReportName) : stem;
 }
 
+std::string Report_Title(std::string_view projectName, std::string_view projectFileName) {
+  return projectName.empty() ? Default_Report_File_Name(projectFileName) : std::string(projectName);
+}
+
 namespace {
 
 struct MailError {

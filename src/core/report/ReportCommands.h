@@ -37,6 +37,10 @@ bool May_Run_Report(bool projectActive, int systemCount, MessageSink& messages);
 // name for a project that has never been saved.
 std::string Default_Report_File_Name(std::string_view projectFileName);
 
+// What a written report calls itself (a PDF's title): the project's name,
+// else the report's default file name.
+std::string Report_Title(std::string_view projectName, std::string_view projectFileName);
+
 // What the mail hand-off reports, in the words the program has always used
 // for its mail errors: "Error detected while sending mail [" TEXT "]". Codes
 // 0 to 3 (the user's own cancel among them) say nothing.

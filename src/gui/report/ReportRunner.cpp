@@ -11,8 +11,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QUrl>
+#include <exception>
 #include <stdexcept>
 
 #include "gui/platform/QtText.h"
@@ -33,19 +35,6 @@ using report::ReportCommand;
 // A report of more records than this shows its progress.
 constexpr int kQuietRecords = 3;
 
-struct FormatChoice {
-  const char* filter;
-};
-constexpr std::array<FormatChoice, kExportFormatCount> kFilters = {{
-    {"PDF File (*.pdf)"},
-    {"RTF File (*.rtf)"},
-    {"HTML File (*.html *.htm)"},
-    {"GIF Picture, one per page (*.gif)"},
-    {"BMP Picture, one per page (*.bmp)"},
-    {"JPEG Picture, one per page (*.jpg *.jpeg)"},
-    {"TIFF Picture, one per page (*.tif *.tiff)"},
-}};
-
 QPageLayout letterLayout() {
   return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
 }
@@ -61,9 +50,9 @@ ReportRunner::ReportRunner(EstimatorSession& session, shell::RunState& state,
       email_(std::make_unique<EmailReportDialog>(mail, session.messages, window)) {
   email_->PrepareAttachment = [this] { return emailed_ ? writeAttachment(*emailed_) : QString(); };
   ChooseExportFile = [this](const QString& proposed, ExportFormat format) {
-    return QFileDialog::getSaveFileName(
-        window_, QStringLiteral("Export Energy Savings Estimation Report"), proposed,
-        QString::fromLatin1(kFilters[static_cast<size_t>(format)].filter));
+    return QFileDialog::getSaveFileName(window_,
+                                        QStringLiteral("Export Energy Savings Estimation Report"),
+                                        proposed, Export_Filter(format));
   };
   ChoosePrinter = [this](QPrinter& printer) {
     QPrintDialog dialog(&printer, window_);
@@ -80,6 +69,10 @@ void ReportRunner::wait(ReportCommand command, bool shown) {
 }
 
 void ReportRunner::Run(ReportCommand command, int exportFormat) {
+  // One report at a time: the progress and preview windows keep the event
+  // loop running, and nothing may start a second run from there.
+  if (busy_) return;
+  const QScopedValueRollback<bool> busy(busy_, true);
   const int systems = session_.model.project.SystemCount();
   if (!report::May_Run_Report(state_.ProjectActive, systems, session_.messages)) return;
   const std::string errorText = report::Command_Error_Text(command);
@@ -87,9 +80,8 @@ void ReportRunner::Run(ReportCommand command, int exportFormat) {
   try {
     report::EnergyReportData data = wizard_.Report_Data();
     ReportDocument document(ReportDocument::Shipped_Layout(), data);
-    const std::string& name = session_.header.projectName;
     document.title =
-        toQString(name.empty() ? report::Default_Report_File_Name(state_.ProjectFileName) : name);
+        toQString(report::Report_Title(session_.header.projectName, state_.ProjectFileName));
     run(command, exportFormat, document);
     wizard_.Report_Finished(data.Current_System());
   } catch (const std::exception&) {
@@ -137,7 +129,8 @@ bool ReportRunner::withProgress(ReportDocument& document,
   QProgressDialog progress(QStringLiteral("Preparing the report..."), QStringLiteral("Cancel"), 0,
                            total, window_);
   progress.setWindowTitle(QStringLiteral("Energy Savings Estimation Report"));
-  progress.setWindowModality(Qt::WindowModal);
+  // Over every window (the preview's too): nothing else is touched meanwhile.
+  progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumDuration(0);
   progress.setAutoClose(false);
   progress.setAutoReset(false);
@@ -156,9 +149,17 @@ void ReportRunner::preview(ReportDocument& document) {
   printer.setPageLayout(letterLayout());
   QPrintPreviewDialog dialog(&printer, window_);
   dialog.setWindowTitle(QStringLiteral("Energy Savings Estimation Report"));
+  // A failure while the pages are drawn is kept and raised once the preview
+  // is closed, not thrown through the preview's own signal.
+  std::exception_ptr failure;
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
-    withProgress(document,
-                 [&](const ReportProgress& step) { return Print_Report(document, *p, step); });
+    try {
+      withProgress(document, [&](const ReportProgress& step) {
+        return Print_Report(document, *p, step) == WriteOutcome::Written;
+      });
+    } catch (...) {
+      failure = std::current_exception();
+    }
   });
   if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
     view->setZoomMode(QPrintPreviewWidget::CustomZoom);
@@ -173,6 +174,7 @@ void ReportRunner::preview(ReportDocument& document) {
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     loop.exec();
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ReportRunner::print(ReportDocument& document) {
@@ -181,12 +183,13 @@ void ReportRunner::print(ReportDocument& document) {
   printer.setDocName(document.title);
   if (!ChoosePrinter(printer)) return;
   wait(ReportCommand::Print, true);
-  const bool cancelled = !withProgress(
-      document, [&](const ReportProgress& step) { return Print_Report(document, printer, step); });
+  WriteOutcome outcome = WriteOutcome::Failed;
+  withProgress(document, [&](const ReportProgress& step) {
+    outcome = Print_Report(document, printer, step);
+    return outcome == WriteOutcome::Written;
+  });
   wait(ReportCommand::Print, false);
-  if (cancelled && printer.printerState() == QPrinter::Error) {
-    throw std::runtime_error("the printer failed");
-  }
+  if (outcome == WriteOutcome::Failed) throw std::runtime_error("the printer failed");
 }
 
 void ReportRunner::exportReport(ReportDocument& document, int exportFormat) {
@@ -199,9 +202,9 @@ void ReportRunner::exportReport(ReportDocument& document, int exportFormat) {
   const QString proposed =
       QDir(folder).filePath(toQString(report::Default_Report_File_Name(state_.ProjectFileName)) +
                             QLatin1Char('.') + Export_Extension(format));
-  QString path = ChooseExportFile(proposed, format);
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + Export_Extension(format);
+  const QString chosen = ChooseExportFile(proposed, format);
+  if (chosen.isEmpty()) return;
+  const QString path = Export_Path(chosen, format);
   ExportResult result;
   withProgress(document, [&](const ReportProgress& step) {
     result = Export_Report(document, format, path, step);

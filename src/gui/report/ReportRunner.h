@@ -72,6 +72,7 @@ class ReportRunner {
   std::unique_ptr<EmailReportDialog> email_;
   // Set while the e-mail dialog is open: the report its attachment is made of.
   ReportDocument* emailed_ = nullptr;
+  bool busy_ = false;
 };
 
 }  // namespace korvane::gui

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/report/ReportExport.h"
 #include "gui/wizard/FieldWidgets.h"
 #include "platform/MessageSink.h"
 #include "wizard/EstimationWizard.h"
@@ -44,11 +45,6 @@ constexpr std::array<CommandRow, 4> kCommands = {{
     {ReportCommand::Email, "E-mail Energy Savings Estimation Report", "lnkEmailReport",
      "Creates an e-mail in your mail program with the report attached as a PDF file."},
 }};
-
-constexpr std::array<std::string_view, 7> kExportFormats = {
-    "PDF File (Adobe Acrobat Reader)", "RTF (MS-Word)",          "HTML File (Web Browser)",
-    "GIF (Graphics Program)",          "BMP (Graphics Program)", "JPG (Graphics Program)",
-    "TIF (Graphics Program)"};
 
 QCheckBox* checkBox(std::string_view caption, const QString& name, QWidget* parent) {
   auto* box = new QCheckBox(qtext(caption), parent);
@@ -103,7 +99,9 @@ QWidget* FinalReportPage::buildCommands() {
       format_->setObjectName(QStringLiteral("cboExportFormat"));
       format_->setAccessibleName(QStringLiteral("Select export format"));
       format_->setToolTip(QStringLiteral("Select export format"));
-      for (std::string_view f : kExportFormats) format_->addItem(qtext(f));
+      for (int f = 0; f < kExportFormatCount; ++f) {
+        format_->addItem(Export_Caption(static_cast<ExportFormat>(f)));
+      }
       format_->setCurrentIndex(0);
       grid->addWidget(format_, ++row, 0, Qt::AlignLeft);
     }

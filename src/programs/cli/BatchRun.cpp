@@ -458,11 +458,12 @@ int runReport(const BatchOptions& options) {
   const std::string errorText = report::Command_Error_Text(report::ReportCommand::Export);
   try {
     gui::ReportDocument document(gui::ReportDocument::Shipped_Layout(), data);
-    document.title = gui::toQString(s.header.projectName);
+    document.title = gui::toQString(report::Report_Title(s.header.projectName, options.input));
     TerminalProgress progress;
-    const gui::ExportResult result =
-        gui::Export_Report(document, *reportFormat(options), QString::fromStdString(options.output),
-                           [&progress](int done, int total) { return progress(done, total); });
+    const gui::ExportFormat format = *reportFormat(options);
+    const gui::ExportResult result = gui::Export_Report(
+        document, format, gui::Export_Path(QString::fromStdString(options.output), format),
+        [&progress](int done, int total) { return progress(done, total); });
     if (!result.written) return reject(errorText, options.output, result.error.toStdString());
     const int pages = document.pageCount();
     std::printf("Wrote %s (%d page%s)\n", result.files.front().toLocal8Bit().constData(), pages,

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <iostream>
 
 #include "gui/report/ReportRunner.h"
@@ -29,6 +32,23 @@ bool click(QWidget& window, const char* name) {
 }  // namespace
 
 bool SmokeRun(gui::MainWindow& window, const QString& project, const QString& pdf) {
+  // A PDF left from an earlier run must not pass for this one.
+  if (QFileInfo::exists(pdf) && !QFile::remove(pdf)) {
+    std::cerr << "smoke run: cannot remove " << pdf.toStdString() << '\n';
+    return false;
+  }
+  // Any message the program shows on the way is a failure: it is printed and
+  // answered, so that the run ends instead of waiting for a user.
+  bool messageShown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&messageShown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      std::cerr << "smoke run: message: " << box->text().toStdString() << '\n';
+      messageShown = true;
+      box->reject();
+    }
+  });
+  watch.start(100);
   gui::TFanForm& wizard = window.wizard();
   // The wizard as the user sees it, but not run modally: this run drives it.
   window.OpenWizard = [&wizard] {
@@ -52,7 +72,7 @@ bool SmokeRun(gui::MainWindow& window, const QString& project, const QString& pd
   wizard.findChild<QComboBox*>(QStringLiteral("cboExportFormat"))->setCurrentIndex(0);
   wizard.reports().ChooseExportFile = [&pdf](const QString&, gui::ExportFormat) { return pdf; };
   if (!click(wizard, "lnkExportReport")) return false;
-  const bool written = QFileInfo(pdf).isFile() && QFileInfo(pdf).size() > 0;
+  const bool written = !messageShown && QFileInfo(pdf).isFile() && QFileInfo(pdf).size() > 0;
   click(wizard, "bibClose");
   std::cout << (written ? "Wrote " : "Did not write ") << pdf.toStdString() << '\n';
   return written;
