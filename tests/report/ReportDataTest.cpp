@@ -147,32 +147,38 @@ TEST_F(ReportData, OperatingHoursOfBothModes) {
     for (auto* s : {&perYear, &perDay, &shortWeek}) s->Set_TimePercent(i - 1, 0);
   }
 
+  struct Case {
+    int record;
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "Field_TimeHFlow100", "1000"},
+      {0, "Field_TimeHFlow90", "3000"},
+      {0, "Field_TotalHours", "4000 Hrs"},
+      {0, "Field_Opr_Label1", "Hours per Year of Operation:"},
+      {0, "Field_Operation01", "4000 Hours"},
+      {0, "Field_Operation02", " "},
+      {0, "Field_Opr_Label3", " "},
+      {0, "Field_TotHours_Label", "Total Hours:"},
+      {1, "Field_TotalHours", "8760 Hours/Year"},
+      {1, "Field_TimeHFlow100", "2190"},
+      {1, "Field_TimeHFlow90", "6570"},
+      {1, "Field_Opr_Label2", "Days per Week of Operation:"},
+      {1, "Field_Operation01", "24 Hours"},
+      {1, "Field_Operation02", "7 Days"},
+      {1, "Field_Operation03", "52 Weeks"},
+      {2, "Field_TotalHours", "2500 Hours/Year"},
+      {2, "Field_TimeHFlow100", "125"},
+      {2, "Field_TimeFlow100", "5 %"},
+      {2, "Field_Flow100", "100 %"},
+      {2, "Field_TimeHFlow10", "0"},
+  };
   EnergyReportData d = data({1, 2, 3});
-  d.Select_Record(0);
-  EXPECT_EQ(d.Field_Value("Field_TimeHFlow100"), "1000");
-  EXPECT_EQ(d.Field_Value("Field_TimeHFlow90"), "3000");
-  EXPECT_EQ(d.Field_Value("Field_TotalHours"), "4000 Hrs");
-  EXPECT_EQ(d.Field_Value("Field_Opr_Label1"), "Hours per Year of Operation:");
-  EXPECT_EQ(d.Field_Value("Field_Operation01"), "4000 Hours");
-  EXPECT_EQ(d.Field_Value("Field_Operation02"), " ");
-  EXPECT_EQ(d.Field_Value("Field_Opr_Label3"), " ");
-  EXPECT_EQ(d.Field_Value("Field_TotHours_Label"), "Total Hours:");
-
-  d.Select_Record(1);
-  EXPECT_EQ(d.Field_Value("Field_TotalHours"), "8760 Hours/Year");
-  EXPECT_EQ(d.Field_Value("Field_TimeHFlow100"), "2190");
-  EXPECT_EQ(d.Field_Value("Field_TimeHFlow90"), "6570");
-  EXPECT_EQ(d.Field_Value("Field_Opr_Label2"), "Days per Week of Operation:");
-  EXPECT_EQ(d.Field_Value("Field_Operation01"), "24 Hours");
-  EXPECT_EQ(d.Field_Value("Field_Operation02"), "7 Days");
-  EXPECT_EQ(d.Field_Value("Field_Operation03"), "52 Weeks");
-
-  d.Select_Record(2);
-  EXPECT_EQ(d.Field_Value("Field_TotalHours"), "2500 Hours/Year");
-  EXPECT_EQ(d.Field_Value("Field_TimeHFlow100"), "125");
-  EXPECT_EQ(d.Field_Value("Field_TimeFlow100"), "5 %");
-  EXPECT_EQ(d.Field_Value("Field_Flow100"), "100 %");
-  EXPECT_EQ(d.Field_Value("Field_TimeHFlow10"), "0");
+  for (const Case& c : cases) {
+    d.Select_Record(c.record);
+    EXPECT_EQ(d.Field_Value(c.field), c.text) << "record " << c.record << " " << c.field;
+  }
 }
 
 TEST_F(ReportData, RecordsFollowTheTreeOrderAndRecalculateOnlyOnAChange) {
